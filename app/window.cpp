@@ -1,0 +1,123 @@
+// Maps the show's single-window calls onto GLFW 3. A close request only marks the window closed:
+// the context lives until Terminate, so drawing that follows a close stays harmless.
+#include "app/window.h"
+
+#include <GLFW/glfw3.h>
+
+namespace glfw2 {
+
+namespace {
+
+bool initialised = false;
+GLFWwindow* window = nullptr;
+
+bool IsOpen()
+{
+    return initialised && window && !glfwWindowShouldClose(window);
+}
+
+int BitsOrDontCare(int bits)
+{
+    return bits > 0 ? bits : GLFW_DONT_CARE;
+}
+
+}  // namespace
+
+bool Init()
+{
+    if (!initialised)
+        initialised = glfwInit() == GLFW_TRUE;
+    return initialised;
+}
+
+bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits, int alphaBits,
+                int depthBits, int stencilBits, int mode)
+{
+    if (!initialised || window)
+        return false;
+
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_RED_BITS, BitsOrDontCare(redBits));
+    glfwWindowHint(GLFW_GREEN_BITS, BitsOrDontCare(greenBits));
+    glfwWindowHint(GLFW_BLUE_BITS, BitsOrDontCare(blueBits));
+    glfwWindowHint(GLFW_ALPHA_BITS, BitsOrDontCare(alphaBits));
+    glfwWindowHint(GLFW_DEPTH_BITS, depthBits);
+    glfwWindowHint(GLFW_STENCIL_BITS, stencilBits);
+    glfwWindowHint(GLFW_DOUBLEBUFFER, GLFW_TRUE);
+
+    GLFWmonitor* monitor = mode == FULLSCREEN ? glfwGetPrimaryMonitor() : nullptr;
+    if (mode == FULLSCREEN && !monitor)
+        return false;
+
+    window = glfwCreateWindow(width, height, "", monitor, nullptr);
+    if (!window)
+        return false;
+
+    glfwMakeContextCurrent(window);
+    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_FALSE);
+    return true;
+}
+
+void SetWindowTitle(const char* title)
+{
+    if (window)
+        glfwSetWindowTitle(window, title);
+}
+
+void Disable(int token)
+{
+    if (token == STICKY_KEYS && window)
+        glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_FALSE);
+}
+
+void SwapInterval(int interval)
+{
+    if (window)
+        glfwSwapInterval(interval);
+}
+
+void SetTime(double seconds)
+{
+    if (initialised)
+        glfwSetTime(seconds);
+}
+
+double GetTime()
+{
+    return initialised ? glfwGetTime() : 0.0;
+}
+
+void SwapBuffers()
+{
+    if (!IsOpen())
+        return;
+    glfwPollEvents();
+    if (IsOpen())
+        glfwSwapBuffers(window);
+}
+
+int GetKey(int key)
+{
+    if (key != KEY_ESC || !IsOpen())
+        return 0;
+    return glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
+}
+
+int GetWindowParam(int param)
+{
+    return param == OPENED && IsOpen();
+}
+
+void Terminate()
+{
+    if (!initialised)
+        return;
+    if (window)
+        glfwDestroyWindow(window);
+    window = nullptr;
+    glfwTerminate();
+    initialised = false;
+}
+
+}  // namespace glfw2

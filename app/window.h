@@ -1,0 +1,31 @@
+// The show's window, clock and keys, offered as the classic single-window calls on top of GLFW 3.
+#pragma once
+
+namespace glfw2 {
+
+constexpr int FULLSCREEN = 0x10002;
+constexpr int KEY_ESC = 257;
+constexpr int OPENED = 0x20001;
+constexpr int STICKY_KEYS = 0x30002;
+
+// Starts the library and its clock; false when there is no display to talk to.
+bool Init();
+// Opens the one window with a current GL context. Zero colour bits leave the choice to the
+// library; FULLSCREEN takes the primary monitor at the mode closest to width x height.
+bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits, int alphaBits,
+                int depthBits, int stencilBits, int mode);
+void SetWindowTitle(const char* title);
+void Disable(int token);
+void SwapInterval(int interval);
+void SetTime(double seconds);
+double GetTime();
+// Processes pending window events, then shows the back buffer while the window is open.
+void SwapBuffers();
+// Non-zero while the key is down as of the last event processing and the window is open.
+int GetKey(int key);
+// Non-zero while the library runs and the window is open; a close request clears it.
+int GetWindowParam(int param);
+// Closes the window and its context and releases the library; safe to call more than once.
+void Terminate();
+
+}  // namespace glfw2

@@ -1,0 +1,70 @@
+// The show's own sound layer: a small streaming player on SDL2 audio and libvorbisfile,
+// called through the same operations and values that the music stream was written against.
+#pragma once
+
+struct FSOUND_STREAM;
+
+// Called from the audio thread when playback passes a sync point. The result is kept
+// for the caller's own use; playback goes on either way.
+typedef signed char (*FSOUND_STREAMCALLBACK)(FSOUND_STREAM* stream, const char* name,
+                                             int pcmOffset, void* userData);
+
+enum : int {
+    FSOUND_OUTPUT_DSOUND = 2,          // the platform's default output
+    FSOUND_MIXER_QUALITY_MMXP5 = 6,
+    FSOUND_FREE = -1,                  // any free channel
+    FSOUND_ALL = -3,                   // every channel
+    FSOUND_STEREOPAN = -1,
+};
+
+enum : unsigned {
+    FSOUND_INIT_GLOBALFOCUS = 0x0002,
+    FSOUND_LOOP_OFF = 0x00000001,
+    FSOUND_MPEGACCURATE = 0x00020000,
+    FSOUND_NONBLOCKING = 0x01000000,
+};
+
+enum : int {
+    FSOUND_OPENSTATE_READY = 0,
+    FSOUND_OPENSTATE_OPENING = -2,
+    FSOUND_OPENSTATE_FAILED = -3,
+};
+
+// Settings kept for the device; they do not change the output format.
+bool FSOUND_SetMaxHardwareChannels(int count);
+bool FSOUND_SetMinHardwareChannels(int count);
+bool FSOUND_SetMixer(int mixer);
+bool FSOUND_SetOutput(int outputType);
+bool FSOUND_SetBufferSize(int milliseconds);
+bool FSOUND_SetPanSeperation(float separation);
+bool FSOUND_SetSFXMasterVolume(int volume);
+bool FSOUND_SetPan(int channel, int pan);
+
+// Opens the default output device at 44100 Hz, stereo, 16 bit; false when no device opens.
+bool FSOUND_Init(int mixRate, int maxSoftwareChannels, unsigned flags);
+// Stops playback, closes the device and forgets every stream.
+void FSOUND_Close();
+int FSOUND_GetDriver();
+const char* FSOUND_GetDriverName(int driver);
+
+// Returns at once; a worker thread opens and starts decoding the file.
+FSOUND_STREAM* FSOUND_Stream_Open(const char* path, unsigned mode, int offset, int length);
+// FSOUND_OPENSTATE_OPENING while the worker opens the file, FSOUND_OPENSTATE_FAILED when the
+// file is missing or is not 44.1 kHz mono or stereo Ogg Vorbis, FSOUND_OPENSTATE_READY after.
+int FSOUND_Stream_GetOpenState(FSOUND_STREAM* stream);
+// name must stay valid while the stream lives.
+bool FSOUND_Stream_AddSyncPoint(FSOUND_STREAM* stream, unsigned pcmOffset, const char* name);
+bool FSOUND_Stream_SetSyncCallback(FSOUND_STREAM* stream, FSOUND_STREAMCALLBACK callback,
+                                   void* userData);
+// Starts playback and returns the stream's channel handle (never 0), or -1 on failure.
+int FSOUND_Stream_PlayEx(int channel, FSOUND_STREAM* stream, void* dspUnit, bool startPaused);
+// Sample frames handed to the device since playback started.
+unsigned FSOUND_Stream_GetPCMPosition(FSOUND_STREAM* stream);
+// Total sample frames of a ready stream, 0 before.
+unsigned FSOUND_Stream_GetPCMLength(FSOUND_STREAM* stream);
+// Stops the stream if it plays and releases it.
+void FSOUND_Stream_Close(FSOUND_STREAM* stream);
+
+// Peak absolute sample of each output channel (full scale 1.0) over the block most recently
+// handed to the device; 0 and 0 for channel 0, before playback and after the end.
+bool FSOUND_GetCurrentLevels(int channel, float* left, float* right);
