@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds the show if needed and runs it from the repository root, where data/ lies.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/ensure_build.sh
+exec ./build/zizidi

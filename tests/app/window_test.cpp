@@ -1,0 +1,149 @@
+// The window mapping on a real X server: open state, keys, a close request from the window
+// system, and terminate.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "app/window.h"
+#include "tests/support/gl_test_window.h"
+
+namespace {
+
+constexpr const char* testTitle = "zizidi window mapping test";
+
+Window FindWindowByTitle(Display* display, Window root, const char* title)
+{
+    Window rootReturn, parent, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count))
+        return 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) && name) {
+            if (std::strcmp(name, title) == 0)
+                found = children[i];
+            XFree(name);
+        }
+        if (!found)
+            found = FindWindowByTitle(display, children[i], title);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// What a window manager sends when the viewer closes the window.
+void SendCloseRequest(const char* title)
+{
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    Window window = FindWindowByTitle(display, DefaultRootWindow(display), title);
+    ASSERT_NE(window, 0u);
+
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+void Xdotool(const std::string& arguments)
+{
+    ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
+}
+
+// Input from another client reaches us asynchronously: process events until it shows or 2 s pass.
+template <typename Condition>
+bool SwapUntil(Condition condition)
+{
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        glfw2::SwapBuffers();
+        if (condition())
+            return true;
+        usleep(10000);
+    }
+    return false;
+}
+
+bool DrawSomething()
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBegin(GL_QUADS);
+    glVertex3f(-1, -1, 0);
+    glVertex3f(-1, 1, 0);
+    glVertex3f(1, 1, 0);
+    glVertex3f(1, -1, 0);
+    glEnd();
+    glFinish();
+    return glGetError() == GL_NO_ERROR;
+}
+
+TEST(WindowMapping, ReportsTheLibraryStateBeforeAnyWindow)
+{
+    EXPECT_EQ(glfw2::GetWindowParam(glfw2::OPENED), 0);
+    EXPECT_EQ(glfw2::GetKey(glfw2::KEY_ESC), 0);
+    EXPECT_EQ(glfw2::GetTime(), 0.0);
+    glfw2::SwapBuffers();
+    glfw2::Terminate();
+}
+
+TEST(WindowMapping, LivesFromOpenThroughACloseRequestToTerminate)
+{
+    ASSERT_TRUE(OpenTestWindow()) << "no display: run the suite under Xvfb";
+    glfw2::SetWindowTitle(testTitle);
+    glfw2::Disable(glfw2::STICKY_KEYS);
+    glfw2::SwapInterval(1);
+
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 800);
+    EXPECT_EQ(viewport[3], 600);
+    GLint depthBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    EXPECT_GE(depthBits, 24);
+
+    glfw2::SetTime(0.1);
+    double now = glfw2::GetTime();
+    EXPECT_GE(now, 0.1);
+    EXPECT_LT(now, 1.0);
+
+    glfw2::SwapBuffers();
+    EXPECT_NE(glfw2::GetWindowParam(glfw2::OPENED), 0);
+    EXPECT_EQ(glfw2::GetKey(glfw2::KEY_ESC), 0);
+
+    // A key reads as down only while it is down at the last event processing.
+    Xdotool("keydown Escape");
+    EXPECT_TRUE(SwapUntil([] { return glfw2::GetKey(glfw2::KEY_ESC) != 0; }));
+    Xdotool("keyup Escape");
+    EXPECT_TRUE(SwapUntil([] { return glfw2::GetKey(glfw2::KEY_ESC) == 0; }));
+
+    SendCloseRequest(testTitle);
+    EXPECT_NE(glfw2::GetWindowParam(glfw2::OPENED), 0) << "acted on before event processing";
+    EXPECT_TRUE(SwapUntil([] { return glfw2::GetWindowParam(glfw2::OPENED) == 0; }));
+    EXPECT_EQ(glfw2::GetKey(glfw2::KEY_ESC), 0);
+
+    // The loading sequence keeps drawing and swapping after a close: harmless.
+    EXPECT_TRUE(DrawSomething());
+    glfw2::SwapBuffers();
+    EXPECT_EQ(glfw2::GetWindowParam(glfw2::OPENED), 0);
+
+    glfw2::Terminate();
+    glfw2::Terminate();
+    glfw2::SwapBuffers();
+    EXPECT_EQ(glfw2::GetWindowParam(glfw2::OPENED), 0);
+    EXPECT_EQ(glfw2::GetKey(glfw2::KEY_ESC), 0);
+}
+
+}  // namespace

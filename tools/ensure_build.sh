@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the show needs when they are missing, then configures and builds
+# it in build/. Sourced by run.sh and test.sh with the extra packages each needs in EXTRA_PACKAGES.
+set -euo pipefail
+
+packages=(g++ cmake make pkg-config googletest libgtest-dev
+          libglfw3-dev libglew-dev libglu1-mesa-dev libgl1-mesa-dri libdevil-dev
+          libsdl2-dev libvorbis-dev libfreetype-dev fonts-dejavu-core libx11-dev
+          ${EXTRA_PACKAGES:-})
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  else
+    echo "Missing packages. Run as root:"
+    echo "  apt-get update && apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
