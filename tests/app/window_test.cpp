@@ -3,61 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
-#include <X11/Xlib.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <unistd.h>
 
 #include "app/window.h"
+#include "tests/support/close_request.h"
 #include "tests/support/gl_test_window.h"
 
 namespace {
 
 constexpr const char* testTitle = "zizidi window mapping test";
-
-Window FindWindowByTitle(Display* display, Window root, const char* title)
-{
-    Window rootReturn, parent, *children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count))
-        return 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) && name) {
-            if (std::strcmp(name, title) == 0)
-                found = children[i];
-            XFree(name);
-        }
-        if (!found)
-            found = FindWindowByTitle(display, children[i], title);
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
-
-// What a window manager sends when the viewer closes the window.
-void SendCloseRequest(const char* title)
-{
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    Window window = FindWindowByTitle(display, DefaultRootWindow(display), title);
-    ASSERT_NE(window, 0u);
-
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XSync(display, False);
-    XCloseDisplay(display);
-}
 
 void Xdotool(const std::string& arguments)
 {
@@ -129,7 +86,7 @@ TEST(WindowMapping, LivesFromOpenThroughACloseRequestToTerminate)
     Xdotool("keyup Escape");
     EXPECT_TRUE(SwapUntil([] { return glfw2::GetKey(glfw2::KEY_ESC) == 0; }));
 
-    SendCloseRequest(testTitle);
+    ASSERT_TRUE(SendCloseRequest(testTitle));
     EXPECT_NE(glfw2::GetWindowParam(glfw2::OPENED), 0) << "acted on before event processing";
     EXPECT_TRUE(SwapUntil([] { return glfw2::GetWindowParam(glfw2::OPENED) == 0; }));
     EXPECT_EQ(glfw2::GetKey(glfw2::KEY_ESC), 0);

@@ -1,0 +1,53 @@
+// Sends a window what a window manager sends when the viewer closes it.
+#include "tests/support/close_request.h"
+
+#include <X11/Xlib.h>
+
+#include <cstring>
+
+namespace {
+
+Window FindWindowByTitle(Display* display, Window parentWindow, const char* title)
+{
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, parentWindow, &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) && name) {
+            if (std::strcmp(name, title) == 0)
+                found = children[i];
+            XFree(name);
+        }
+        if (!found)
+            found = FindWindowByTitle(display, children[i], title);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+}  // namespace
+
+bool SendCloseRequest(const char* windowTitle)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    Window window = FindWindowByTitle(display, DefaultRootWindow(display), windowTitle);
+    if (window) {
+        XEvent event = {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window, False, NoEventMask, &event);
+        XSync(display, False);
+    }
+    XCloseDisplay(display);
+    return window != 0;
+}
