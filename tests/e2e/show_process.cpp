@@ -1,0 +1,95 @@
+// Runs the real show executable in a working directory of its own and watches it from outside.
+#include "tests/e2e/show_process.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+ShowProcess::ShowProcess(const std::string& workDir,
+                         const std::map<std::string, std::string>& environment)
+    : directory(workDir)
+{
+    pid = fork();
+    if (pid != 0)
+        return;
+    for (const auto& [name, value] : environment) {
+        if (value.empty())
+            unsetenv(name.c_str());
+        else
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+    if (chdir(workDir.c_str()) != 0)
+        _exit(126);
+    int errors = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int output = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(errors, STDERR_FILENO);
+    dup2(output, STDOUT_FILENO);
+    execl(ZIZIDI_SHOW, ZIZIDI_SHOW, static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+ShowProcess::~ShowProcess()
+{
+    if (!PollExit()) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+}
+
+bool ShowProcess::PollExit()
+{
+    if (!exited && pid > 0 && waitpid(pid, &status, WNOHANG) == pid)
+        exited = true;
+    return exited;
+}
+
+bool ShowProcess::WaitForLog(const std::string& text, double timeoutSeconds)
+{
+    for (double waited = 0; waited < timeoutSeconds; waited += 0.05) {
+        if (Log().find(text) != std::string::npos)
+            return true;
+        if (PollExit())
+            return Log().find(text) != std::string::npos;
+        usleep(50000);
+    }
+    return false;
+}
+
+int ShowProcess::WaitForExit(double timeoutSeconds)
+{
+    for (double waited = 0; waited < timeoutSeconds && !PollExit(); waited += 0.05)
+        usleep(50000);
+    if (!PollExit()) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        exited = true;
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ShowProcess::Log() const
+{
+    return ReadFile(directory + "/demo.log");
+}
+
+std::string ShowProcess::StandardError() const
+{
+    return ReadFile(directory + "/stderr.txt");
+}

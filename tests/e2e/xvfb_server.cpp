@@ -1,0 +1,62 @@
+// A private X server for one end-to-end run.
+#include "tests/e2e/xvfb_server.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+bool Exists(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0;
+}
+
+}  // namespace
+
+XvfbServer::XvfbServer()
+{
+    // -displayfd would be tidier, but a free number picked here keeps the start simple to follow.
+    for (int number = 140 + getpid() % 200; number < 400; ++number) {
+        std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+        if (Exists(socket) || Exists(lock))
+            continue;
+        name = ":" + std::to_string(number);
+        pid = fork();
+        if (pid == 0) {
+            int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int wait = 0; wait < 100 && !Exists(socket); ++wait) {
+            if (waitpid(pid, nullptr, WNOHANG) == pid) {
+                pid = -1;  // lost the race for this number; try the next
+                break;
+            }
+            usleep(50000);
+        }
+        if (pid > 0 && Exists(socket))
+            return;
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+            pid = -1;
+        }
+    }
+}
+
+XvfbServer::~XvfbServer()
+{
+    if (pid > 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+}
