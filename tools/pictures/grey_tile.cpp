@@ -1,0 +1,45 @@
+// Grey tile: a bevelled square, dark at its rim and light in the middle, with fixed-seed grain.
+#include "tools/pictures/grey_tile.h"
+
+#include "tools/pictures/grain_noise.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const int size = greyTileSize;
+const float rimLevel = 112.0f;
+const float middleLevel = 206.0f;
+const float bevelWidth = 14.0f;
+// The bevel catches light from the upper left: those slopes are lifted, the lower right ones darkened.
+const float slopeLight = 18.0f;
+const int grainAmplitude = 7;
+const std::uint32_t grainSeed = 0x67726973u;
+
+}  // namespace
+
+RgbCanvas MakeGreyTile() {
+    RgbCanvas tile(size, size, Rgb{});
+    GrainNoise grain(grainSeed);
+    const float last = static_cast<float>(size - 1);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float fromLeft = static_cast<float>(x);
+            const float fromTop = static_cast<float>(y);
+            const float fromRight = last - fromLeft;
+            const float fromBottom = last - fromTop;
+            const float edgeDistance = std::min({fromLeft, fromTop, fromRight, fromBottom});
+            const float rise = std::min(edgeDistance / bevelWidth, 1.0f);
+            float level = rimLevel + (middleLevel - rimLevel) * std::sqrt(rise);
+            if (rise < 1.0f) {
+                const bool litSide = std::min(fromLeft, fromTop) <= std::min(fromRight, fromBottom);
+                level += litSide ? slopeLight : -slopeLight;
+            }
+            const int value = std::clamp(static_cast<int>(std::lround(level)) + grain.Next(grainAmplitude), 0, 255);
+            const auto grey = static_cast<std::uint8_t>(value);
+            tile.At(x, y) = Rgb{grey, grey, grey};
+        }
+    }
+    return tile;
+}

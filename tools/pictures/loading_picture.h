@@ -1,0 +1,10 @@
+// The loading picture: the party's name and a loading line over a light moiré, with a plain strip for the progress bar.
+#pragma once
+
+#include "tools/pictures/font_face.h"
+#include "tools/pictures/rgb_canvas.h"
+
+const int loadingPictureSize = 512;
+
+// Drawn upright as seen; an empty canvas when the texts do not fit.
+RgbCanvas MakeLoadingPicture(FontFace& font);
