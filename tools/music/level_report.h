@@ -1,0 +1,11 @@
+// Prints how the decoded track's level meets the shape the show needs, and says whether it does.
+#pragma once
+
+#include "tools/music/level_meter.h"
+
+namespace music {
+
+// Returns true when every shape check passes.
+bool ReportLevels(const DecodedLevels& levels);
+
+}  // namespace music

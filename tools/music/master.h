@@ -1,0 +1,12 @@
+// The master stage: a look-ahead limiter that follows the level plan, then the closing fade.
+#pragma once
+
+#include "tools/music/level_plan.h"
+#include "tools/music/stereo_buffer.h"
+
+namespace music {
+
+// Returns the mastered copy of mix; the mix itself is kept so the master can be redone with a trimmed plan.
+StereoBuffer Master(const StereoBuffer& mix, const LevelPlan& plan);
+
+}  // namespace music
