@@ -1,0 +1,50 @@
+// One frame of the show: the end test, the camera, the level, and the three layers in order.
+#include <GL/glew.h>
+#include <GL/glu.h>
+
+#include <cstddef>
+
+#include "app/window.h"
+#include "intro/caption_math.h"
+#include "intro/captions.h"
+#include "intro/column_grid.h"
+#include "intro/frame_math.h"
+#include "intro/intro_scene.h"
+#include "intro/point_field.h"
+#include "intro/show_objects.h"
+
+namespace {
+
+// A square 130-degree view stretched over the window, loaded into the model-view matrix.
+constexpr double fieldOfViewDegrees = 130.0;
+constexpr double viewAspect = 1.0;
+constexpr float nearPlane = 0.1f;
+constexpr double farPlane = 2000.0;
+
+}  // namespace
+
+void IntroScene::Render(float time)
+{
+    const unsigned char* logoPixels = logoTexture.GetData();
+    glDisable(GL_BLEND);
+    glDisable(GL_LIGHTING);
+
+    if (time > showEndTime) {
+        // Closing the window ends the frame loop at its window-open test.
+        glfw2::Terminate();
+        return;
+    }
+
+    glLoadIdentity();
+    gluPerspective(fieldOfViewDegrees, viewAspect, double(nearPlane), farPlane);
+    if (time > pullBackStartTime)
+        glTranslatef(0.0f, 0.0f, PullBackDepth(time));
+    const float frameLevel = FrameLevel(level.Level());
+
+    DrawPointField(time, frameLevel);
+    const std::size_t logoPixelCount
+        = std::size_t(logoTexture.info.Width) * logoTexture.info.Height;
+    DrawColumnGrid(time, frameLevel, logoPixels, logoPixelCount);
+    if (time < captionEndTime)
+        DrawCaptions(time, frameLevel);
+}

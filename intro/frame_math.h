@@ -1,0 +1,13 @@
+// The numbers a whole frame shares: the show's end, the camera's pull-back and the level rule.
+#pragma once
+
+// The first frame later than this ends the show.
+constexpr float showEndTime = 107.0f;
+// From this time on the camera recedes from the scene.
+constexpr float pullBackStartTime = 95.0f;
+
+// The level a frame is drawn with: a combined level above 1.0 counts as the nearly silent 0.1.
+float FrameLevel(float streamLevel);
+
+// The camera's z translation once the pull-back runs: 10 units farther for every second past 95 s.
+float PullBackDepth(float t);

@@ -1,0 +1,5 @@
+// The backdrop band of grey points, the first layer of every frame.
+#pragma once
+
+// Draws 17 rows of 81 points whose grey follows the music level; leaves depth testing off.
+void DrawPointField(float t, float level);

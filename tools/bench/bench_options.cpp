@@ -1,0 +1,41 @@
+// Parses the benchmark's few options.
+#include "tools/bench/bench_options.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+void PrintUsage(const char* program)
+{
+    std::fprintf(stderr,
+        "usage: %s [--frames N] [--level L]\n"
+        "  --frames N  frames timed per show time and way of drawing (default 200)\n"
+        "  --level L   music level every frame is drawn with, 0 to 1 (default 0.5)\n"
+        "Run it from the repository root (it reads ./data) on a display.\n",
+        program);
+}
+
+}  // namespace
+
+bool ParseBenchOptions(int argc, char** argv, BenchOptions& options)
+{
+    for (int i = 1; i < argc; i += 2) {
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        char* end = nullptr;
+        bool valid = false;
+        if (value && std::strcmp(argv[i], "--frames") == 0) {
+            options.frames = int(std::strtol(value, &end, 10));
+            valid = end != value && *end == '\0' && options.frames >= 1;
+        } else if (value && std::strcmp(argv[i], "--level") == 0) {
+            options.level = std::strtof(value, &end);
+            valid = end != value && *end == '\0' && options.level >= 0.0f && options.level <= 1.0f;
+        }
+        if (!valid) {
+            PrintUsage(argv[0]);
+            return false;
+        }
+    }
+    return true;
+}
