@@ -1,0 +1,146 @@
+// The sound layer's calls as the recording stand-in answers them.
+#include "tests/timeline/fake_sound.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+struct FSOUND_STREAM {};
+
+FakeSound fakeSound;
+
+namespace {
+
+FSOUND_STREAM theStream;
+constexpr int theChannel = 7;
+
+__attribute__((format(printf, 1, 2))) void Record(const char* format, ...)
+{
+    char text[160];
+    va_list values;
+    va_start(values, format);
+    std::vsnprintf(text, sizeof text, format, values);
+    va_end(values);
+    fakeSound.calls.push_back(text);
+}
+
+const char* Describe(FSOUND_STREAM* stream)
+{
+    return stream == &theStream ? "stream" : "other stream";
+}
+
+}  // namespace
+
+bool FSOUND_SetMaxHardwareChannels(int count)
+{
+    Record("SetMaxHardwareChannels(%d)", count);
+    return true;
+}
+
+bool FSOUND_SetMinHardwareChannels(int count)
+{
+    Record("SetMinHardwareChannels(%d)", count);
+    return true;
+}
+
+bool FSOUND_SetMixer(int mixer)
+{
+    Record("SetMixer(%d)", mixer);
+    return true;
+}
+
+bool FSOUND_SetOutput(int outputType)
+{
+    Record("SetOutput(%d)", outputType);
+    return true;
+}
+
+bool FSOUND_SetBufferSize(int milliseconds)
+{
+    Record("SetBufferSize(%d)", milliseconds);
+    return true;
+}
+
+bool FSOUND_SetPanSeperation(float separation)
+{
+    Record("SetPanSeperation(%g)", separation);
+    return true;
+}
+
+bool FSOUND_SetSFXMasterVolume(int volume)
+{
+    Record("SetSFXMasterVolume(%d)", volume);
+    return true;
+}
+
+bool FSOUND_SetPan(int channel, int pan)
+{
+    Record("SetPan(%d, %d)", channel, pan);
+    return true;
+}
+
+bool FSOUND_Init(int mixRate, int maxSoftwareChannels, unsigned flags)
+{
+    Record("Init(%d, %d, %#x)", mixRate, maxSoftwareChannels, flags);
+    return fakeSound.initSucceeds;
+}
+
+int FSOUND_GetDriver()
+{
+    Record("GetDriver()");
+    return 3;
+}
+
+const char* FSOUND_GetDriverName(int driver)
+{
+    Record("GetDriverName(%d)", driver);
+    return "fake";
+}
+
+FSOUND_STREAM* FSOUND_Stream_Open(const char* path, unsigned mode, int offset, int length)
+{
+    Record("Stream_Open(%s, %#x, %d, %d)", path, mode, offset, length);
+    return &theStream;
+}
+
+int FSOUND_Stream_GetOpenState(FSOUND_STREAM* stream)
+{
+    Record("Stream_GetOpenState(%s)", Describe(stream));
+    int state = fakeSound.openStates.front();
+    if (fakeSound.openStates.size() > 1)
+        fakeSound.openStates.pop_front();
+    return state;
+}
+
+bool FSOUND_Stream_AddSyncPoint(FSOUND_STREAM* stream, unsigned pcmOffset, const char* name)
+{
+    Record("Stream_AddSyncPoint(%s, %u, \"%s\")", Describe(stream), pcmOffset, name);
+    return true;
+}
+
+bool FSOUND_Stream_SetSyncCallback(FSOUND_STREAM* stream, FSOUND_STREAMCALLBACK callback,
+                                   void* userData)
+{
+    Record("Stream_SetSyncCallback(%s, callback, %p)", Describe(stream), userData);
+    fakeSound.callback = callback;
+    return true;
+}
+
+int FSOUND_Stream_PlayEx(int channel, FSOUND_STREAM* stream, void* dspUnit, bool startPaused)
+{
+    Record("Stream_PlayEx(%d, %s, %p, %d)", channel, Describe(stream), dspUnit, startPaused);
+    return theChannel;
+}
+
+unsigned FSOUND_Stream_GetPCMPosition(FSOUND_STREAM* stream)
+{
+    Record("Stream_GetPCMPosition(%s)", Describe(stream));
+    return 0;
+}
+
+bool FSOUND_GetCurrentLevels(int channel, float* left, float* right)
+{
+    Record("GetCurrentLevels(%d)", channel);
+    *left = fakeSound.left;
+    *right = fakeSound.right;
+    return true;
+}

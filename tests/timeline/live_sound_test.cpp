@@ -1,0 +1,140 @@
+// The music stream and the sequencer on the real sound layer (SDL's dummy driver) with the show's
+// own track: the log lines, the fatal exits, and sync points taken over as playback passes them.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/gl_test_window.h"
+#include "tests/support/scoped_work_dir.h"
+#include "tests/timeline/recording_scene.h"
+#include "tests/timeline/test_files.h"
+#include "timeline/sequencer.h"
+
+namespace {
+
+constexpr const char* musicPath = "./data/zelk-zizidi.ogg";
+const std::string driverLine = "FMOD: Using dummy\n";
+const std::string waitLine = "FMOD: Stream is openning... waiting 80ms\n";
+
+// The log with any wait lines taken out: how many there are depends on the machine's speed.
+std::string WithoutWaitLines(std::string log)
+{
+    for (size_t at; (at = log.find(waitLine)) != std::string::npos;)
+        log.erase(at, waitLine.size());
+    return log;
+}
+
+class LiveSound : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { track = std::filesystem::absolute(musicPath); }
+
+    void SetUp() override
+    {
+        ASSERT_STREQ(std::getenv("SDL_AUDIODRIVER"), "dummy") << "run with SDL_AUDIODRIVER=dummy";
+        ASSERT_TRUE(std::filesystem::exists(track)) << track;
+    }
+
+    void TearDown() override { FSOUND_Close(); }
+
+    // The show's data directory in the work directory, holding the track only.
+    void ProvideTrack()
+    {
+        std::filesystem::create_directory("data");
+        std::filesystem::create_symlink(track, musicPath);
+    }
+
+    static std::filesystem::path track;
+    ScopedWorkDir workDir;
+    MusicStream music;
+};
+
+std::filesystem::path LiveSound::track;
+
+TEST_F(LiveSound, OpensTheTrackLogsTheDriverAndStartsPlaying)
+{
+    ProvideTrack();
+    music.Open(musicPath, FSOUND_OUTPUT_DSOUND);
+    EXPECT_EQ(WithoutWaitLines(ReadFile("demo.log")), driverLine);
+    EXPECT_EQ(music.Level(), 0.0f) << "channel 0 before playback";
+
+    music.Play();
+    EXPECT_TRUE(music.playing);
+    EXPECT_GT(music.channel, 0);
+    EXPECT_EQ(WithoutWaitLines(ReadFile("demo.log")), driverLine + "FMOD: Unpausing...\n");
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_GT(music.PlayPosition(), 0u);
+}
+
+using LiveSoundDeathTest = LiveSound;
+
+TEST_F(LiveSoundDeathTest, EndsWhenTheTrackIsMissingOrNoDeviceOpens)
+{
+    // The children fork from a process that has started no sound, window or GL thread yet.
+    EXPECT_EXIT(music.Open(musicPath, FSOUND_OUTPUT_DSOUND), ::testing::ExitedWithCode(1), "");
+    std::string log = WithoutWaitLines(ReadFile("demo.log"));
+    const std::string cantFind = "Cant find ./data/zelk-zizidi.ogg!GetLastError: ";
+    EXPECT_EQ(log.substr(0, driverLine.size() + cantFind.size()), driverLine + cantFind);
+
+    std::remove("demo.log");
+    ProvideTrack();
+    EXPECT_EXIT(
+        {
+            setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+            music.Open(musicPath, FSOUND_OUTPUT_DSOUND);
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(ReadFile("demo.log").rfind("FMOD: Init Error!GetLastError: ", 0), 0u);
+}
+
+// Sync points a tenth of a second apart from 0.2 s, in the order the file gives them.
+TEST_F(LiveSound, TheSequencerTakesOverEachSyncPointAsPlaybackPassesIt)
+{
+    ASSERT_TRUE(OpenTestWindow()) << "needs a display (DISPLAY) with OpenGL";
+    ProvideTrack();
+    const std::vector<SyncPoint> points = {
+        MakeSyncPoint("intro", 8820), MakeSyncPoint("build", 13230),
+        MakeSyncPoint("drop", 17640), MakeSyncPoint("finish", 22050),
+    };
+    WriteFile("data/syncpoints.ess", SyncFileBytes(4, points));
+
+    std::vector<std::string> calls;
+    RecordingScene intro("intro", calls);
+    auto sequencer = std::make_unique<Sequencer>(music, intro);
+    sequencer->Load("./data/syncpoints.ess");
+    EXPECT_EQ(calls, (std::vector<std::string>{"intro.Load(\"\")", "intro.Render(0)"}));
+
+    // The index each frame takes over, and the play position right after that frame.
+    struct Takeover {
+        int index;
+        unsigned position;
+    };
+    std::vector<Takeover> takeovers;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (music.PlayPosition() < 26460 && std::chrono::steady_clock::now() < end) {
+        int handled = sequencer->requestedIndex;
+        frameTime += 0.005f;
+        sequencer->Frame();
+        if (sequencer->requestedIndex != handled)
+            takeovers.push_back({sequencer->requestedIndex, music.PlayPosition()});
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    ASSERT_EQ(takeovers.size(), points.size()) << "frames come far more often than the points";
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(takeovers[i].index, int(i));
+        EXPECT_GE(takeovers[i].position, points[i].pcmOffset)
+            << "taken over before playback passed it";
+    }
+    EXPECT_EQ(calls[2].rfind("intro.Enter(", 0), 0u);
+    EXPECT_NE(calls[2].find(", -1)"), std::string::npos) << "entered before any point is passed";
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// The music stream against a recording sound layer: the calls and values it makes, the wait for
+// the stream to open, the fatal exits and the level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "tests/support/scoped_work_dir.h"
+#include "tests/timeline/fake_sound.h"
+#include "tests/timeline/test_files.h"
+#include "timeline/music_stream.h"
+#include "timeline/sequencer.h"
+
+namespace {
+
+constexpr const char* musicPath = "./data/zelk-zizidi.ogg";
+const std::string waitLine = "FMOD: Stream is openning... waiting 80ms\n";
+
+const std::vector<std::string> openCalls = {
+    "SetMaxHardwareChannels(4)",
+    "SetMinHardwareChannels(2)",
+    "SetMixer(6)",
+    "SetOutput(2)",
+    "SetBufferSize(80)",
+    "Init(44100, 2, 0x2)",
+    "GetDriver()",
+    "GetDriverName(3)",
+    "Stream_Open(./data/zelk-zizidi.ogg, 0x1020001, 0, 0)",
+    "SetPanSeperation(1)",
+    "SetSFXMasterVolume(255)",
+};
+
+class MusicStreamCalls : public ::testing::Test {
+protected:
+    void SetUp() override { fakeSound = FakeSound(); }
+
+    ScopedWorkDir workDir;
+    MusicStream music;
+};
+
+TEST_F(MusicStreamCalls, MakesTheCallsInOrderWithTheShowsValues)
+{
+    music.Open(musicPath, FSOUND_OUTPUT_DSOUND);
+    music.AddSyncPoint(88200, "build");
+    music.SetSyncCallback(OnSyncPoint);
+    EXPECT_FALSE(music.playing);
+    EXPECT_EQ(music.channel, 0);
+    music.Play();
+    music.Level();
+
+    std::vector<std::string> expected = openCalls;
+    expected.insert(expected.end(), {
+        "Stream_GetOpenState(stream)",
+        "Stream_AddSyncPoint(stream, 88200, \"build\")",
+        "Stream_SetSyncCallback(stream, callback, (nil))",
+        "Stream_PlayEx(-1, stream, (nil), 0)",
+        "SetPan(-3, -1)",
+        "GetCurrentLevels(7)",
+    });
+    EXPECT_EQ(fakeSound.calls, expected);
+    EXPECT_EQ(fakeSound.callback, &OnSyncPoint);
+    EXPECT_TRUE(music.playing);
+    EXPECT_EQ(music.channel, 7);
+    EXPECT_EQ(ReadFile("demo.log"), "FMOD: Using fake\nFMOD: Unpausing...\n");
+}
+
+TEST_F(MusicStreamCalls, WaitsEightyMillisecondsPerPollAfterTheSecondThatStillFindsItOpening)
+{
+    struct Case {
+        std::deque<int> states;
+        int waitLines;
+    };
+    const int opening = FSOUND_OPENSTATE_OPENING;
+    const int ready = FSOUND_OPENSTATE_READY;
+    const Case cases[] = {
+        {{ready}, 0},
+        {{opening, ready}, 0},
+        {{opening, opening, ready}, 1},
+        {{opening, opening, opening, ready}, 2},
+        {{opening, opening, opening, 5}, 2},  // any state but opening and failed counts as ready
+    };
+    for (const Case& c : cases) {
+        ScopedWorkDir caseDir;
+        fakeSound = FakeSound();
+        fakeSound.openStates = c.states;
+        MusicStream stream;
+        stream.Open(musicPath, FSOUND_OUTPUT_DSOUND);
+
+        std::vector<std::string> expected = openCalls;
+        expected.insert(expected.end(), c.states.size(), "Stream_GetOpenState(stream)");
+        EXPECT_EQ(fakeSound.calls, expected) << c.states.size() << " polls";
+        std::string log = "FMOD: Using fake\n";
+        for (int i = 0; i < c.waitLines; ++i)
+            log += waitLine;
+        EXPECT_EQ(ReadFile("demo.log"), log) << c.states.size() << " polls";
+    }
+}
+
+TEST_F(MusicStreamCalls, OpenWhilePlayingDoesNothing)
+{
+    music.Open(musicPath, FSOUND_OUTPUT_DSOUND);
+    music.Play();
+    fakeSound.calls.clear();
+    std::string log = ReadFile("demo.log");
+
+    music.Open("./data/other.ogg", FSOUND_OUTPUT_DSOUND);
+    EXPECT_TRUE(fakeSound.calls.empty());
+    EXPECT_EQ(ReadFile("demo.log"), log);
+}
+
+TEST_F(MusicStreamCalls, LevelIsTheLengthOfTheLeftAndRightLevels)
+{
+    struct Case {
+        float left, right, level;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, 0.0f},
+        {1.0f, 0.0f, 1.0f},
+        {0.0f, 1.0f, 1.0f},
+        {1.0f, 1.0f, 1.41421356f},
+        {0.6f, 0.8f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        fakeSound.left = c.left;
+        fakeSound.right = c.right;
+        EXPECT_FLOAT_EQ(music.Level(), c.level) << c.left << ", " << c.right;
+    }
+}
+
+TEST_F(MusicStreamCalls, LevelBeforePlayAsksForChannelZero)
+{
+    music.Level();
+    EXPECT_EQ(fakeSound.calls, std::vector<std::string>{"GetCurrentLevels(0)"});
+}
+
+using MusicStreamFatalDeathTest = MusicStreamCalls;
+
+TEST_F(MusicStreamFatalDeathTest, EndsWithTheMessageWhenTheSoundSystemOrTheFileFails)
+{
+    const int opening = FSOUND_OPENSTATE_OPENING;
+    const int failed = FSOUND_OPENSTATE_FAILED;
+    struct Case {
+        bool initSucceeds;
+        std::deque<int> states;
+        std::string log;
+    };
+    const std::string cantFind = "Cant find ./data/zelk-zizidi.ogg!GetLastError: ";
+    const Case cases[] = {
+        {false, {}, "FMOD: Init Error!GetLastError: "},
+        {true, {failed}, "FMOD: Using fake\n" + cantFind},
+        {true, {opening, failed}, "FMOD: Using fake\n" + cantFind},
+        {true, {opening, opening, opening, failed},
+         "FMOD: Using fake\n" + waitLine + waitLine + cantFind},
+    };
+    for (const Case& c : cases) {
+        ScopedWorkDir caseDir;
+        fakeSound = FakeSound();
+        fakeSound.initSucceeds = c.initSucceeds;
+        if (!c.states.empty())
+            fakeSound.openStates = c.states;
+        EXPECT_EXIT(music.Open(musicPath, FSOUND_OUTPUT_DSOUND), ::testing::ExitedWithCode(1), "");
+        std::string log = ReadFile("demo.log");
+        EXPECT_EQ(log.substr(0, c.log.size()), c.log);
+        EXPECT_EQ(log.back(), '\n');
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'),
+                  std::count(c.log.begin(), c.log.end(), '\n') + 1);
+    }
+}
+
+}  // namespace

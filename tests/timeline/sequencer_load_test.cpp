@@ -1,0 +1,162 @@
+// The sequencer's start-up against a recording sound layer and a recording intro scene: what it
+// registers, the order of its steps, and the warm-up frame's saved GL state.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/gl_test_window.h"
+#include "tests/support/scoped_work_dir.h"
+#include "tests/timeline/fake_sound.h"
+#include "tests/timeline/recording_scene.h"
+#include "tests/timeline/test_files.h"
+#include "timeline/sequencer.h"
+
+namespace {
+
+// Everything Open does when the stream is ready at once.
+const std::vector<std::string> openCalls = {
+    "SetMaxHardwareChannels(4)",
+    "SetMinHardwareChannels(2)",
+    "SetMixer(6)",
+    "SetOutput(2)",
+    "SetBufferSize(80)",
+    "Init(44100, 2, 0x2)",
+    "GetDriver()",
+    "GetDriverName(3)",
+    "Stream_Open(./data/zelk-zizidi.ogg, 0x1020001, 0, 0)",
+    "SetPanSeperation(1)",
+    "SetSFXMasterVolume(255)",
+    "Stream_GetOpenState(stream)",
+};
+
+const std::vector<std::string> startCalls = {
+    "Stream_SetSyncCallback(stream, callback, (nil))",
+    "intro.Load(\"\")",
+    "intro.Render(0)",
+    "Stream_PlayEx(-1, stream, (nil), 0)",
+    "SetPan(-3, -1)",
+};
+
+// Leaves GL state changed behind the warm-up frame, as the intro's drawing does.
+class StateChangingScene : public RecordingScene {
+public:
+    using RecordingScene::RecordingScene;
+
+    void Render(float time) override
+    {
+        RecordingScene::Render(time);
+        glEnable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
+        glColor4f(0.1f, 0.2f, 0.3f, 0.4f);
+    }
+};
+
+class SequencerLoad : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { windowOpen = OpenTestWindow(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(windowOpen) << "needs a display (DISPLAY) with OpenGL";
+        fakeSound = FakeSound();
+        std::filesystem::create_directory("data");
+    }
+
+    std::vector<std::string> Calls(std::vector<std::string> registrations) const
+    {
+        std::vector<std::string> calls = openCalls;
+        calls.insert(calls.end(), registrations.begin(), registrations.end());
+        calls.insert(calls.end(), startCalls.begin(), startCalls.end());
+        return calls;
+    }
+
+    static bool windowOpen;
+    ScopedWorkDir workDir;
+    MusicStream music;
+    StateChangingScene intro{"intro", fakeSound.calls};
+    std::unique_ptr<Sequencer> sequencer = std::make_unique<Sequencer>(music, intro);
+};
+
+bool SequencerLoad::windowOpen = false;
+
+TEST_F(SequencerLoad, RegistersTheStatedCountOfRecordsThenLoadsDrawsAndPlays)
+{
+    const std::string sixtyFour(64, 'n');
+    // The count says four; the file ends inside the third record's name.
+    std::string bytes = SyncFileBytes(4, {MakeSyncPoint("intro", 0),
+                                          MakeSyncPoint(sixtyFour.c_str(), 88200),
+                                          MakeSyncPoint("finish", 4800000)});
+    bytes.resize(4 + 2 * sizeof(SyncPoint) + 3);
+    WriteFile("data/syncpoints.ess", bytes);
+
+    EXPECT_TRUE(sequencer->Load("./data/syncpoints.ess"));
+
+    EXPECT_EQ(fakeSound.calls, Calls({
+                                   "Stream_AddSyncPoint(stream, 0, \"intro\")",
+                                   "Stream_AddSyncPoint(stream, 88200, \"" + sixtyFour + "\")",
+                                   "Stream_AddSyncPoint(stream, 0, \"fin\")",
+                                   "Stream_AddSyncPoint(stream, 0, \"\")",
+                               }));
+    EXPECT_EQ(fakeSound.callback, &OnSyncPoint);
+    EXPECT_EQ(ReadFile("demo.log"), "FMOD: Using fake\nFMOD: Unpausing...\n");
+    EXPECT_EQ(sequencer->count, 4u);
+    EXPECT_EQ(sequencer->scenes[0], &intro);
+    EXPECT_EQ(sequencer->scenes[1], nullptr);
+    EXPECT_EQ(sequencer->requestedIndex, -1);
+    EXPECT_FALSE(sequencer->entered);
+}
+
+TEST_F(SequencerLoad, GoesOnWithNoSyncPointsWhenTheFileIsMissingOrEmpty)
+{
+    struct Case {
+        const char* path;
+        std::string log;
+    };
+    WriteFile("data/empty.ess", "");
+    WriteFile("data/zero.ess", SyncFileBytes(0, {}));
+    const Case cases[] = {
+        {"./data/missing.ess", "FMOD: Using fake\nSync points: cannot open ./data/missing.ess\n"
+                               "FMOD: Unpausing...\n"},
+        {"./data/empty.ess", "FMOD: Using fake\nFMOD: Unpausing...\n"},
+        {"./data/zero.ess", "FMOD: Using fake\nFMOD: Unpausing...\n"},
+    };
+    for (const Case& c : cases) {
+        std::remove("demo.log");
+        fakeSound = FakeSound();
+        MusicStream freshMusic;
+        auto fresh = std::make_unique<Sequencer>(freshMusic, intro);
+        EXPECT_TRUE(fresh->Load(c.path));
+        EXPECT_EQ(fakeSound.calls, Calls({})) << c.path;
+        EXPECT_EQ(ReadFile("demo.log"), c.log);
+        EXPECT_EQ(fresh->count, 0u);
+    }
+}
+
+TEST_F(SequencerLoad, WarmUpFrameLeavesTheGlStateAsItFoundIt)
+{
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+
+    sequencer->Load("./data/missing.ess");
+
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    GLfloat clearColor[4], color[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+    glGetFloatv(GL_CURRENT_COLOR, color);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(clearColor[i], 1.0f);
+        EXPECT_EQ(color[i], 1.0f);
+    }
+}
+
+}  // namespace

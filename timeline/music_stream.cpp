@@ -1,0 +1,76 @@
+// The soundtrack's calls into the sound layer, in the order the layer expects them.
+#include "timeline/music_stream.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "app/log.h"
+
+namespace {
+
+constexpr int openWaitMilliseconds = 80;
+constexpr unsigned streamMode = FSOUND_LOOP_OFF | FSOUND_MPEGACCURATE | FSOUND_NONBLOCKING;
+
+}  // namespace
+
+void MusicStream::Open(const char* path, int outputType)
+{
+    if (playing)
+        return;
+
+    FSOUND_SetMaxHardwareChannels(4);
+    FSOUND_SetMinHardwareChannels(2);
+    FSOUND_SetMixer(FSOUND_MIXER_QUALITY_MMXP5);
+    FSOUND_SetOutput(outputType);
+    FSOUND_SetBufferSize(80);
+    if (!FSOUND_Init(44100, 2, FSOUND_INIT_GLOBALFOCUS))
+        FatalError("FMOD: Init Error!", nullptr);
+    LogMessage("FMOD: Using %s\n", FSOUND_GetDriverName(FSOUND_GetDriver()));
+
+    stream = FSOUND_Stream_Open(path, streamMode, 0, 0);
+    FSOUND_SetPanSeperation(1.0f);
+    FSOUND_SetSFXMasterVolume(255);
+
+    // The wait loop polls again before its first sleep, so a stream ready by then logs nothing.
+    int state = FSOUND_Stream_GetOpenState(stream);
+    if (state == FSOUND_OPENSTATE_OPENING) {
+        while ((state = FSOUND_Stream_GetOpenState(stream)) == FSOUND_OPENSTATE_OPENING) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(openWaitMilliseconds));
+            LogMessage("FMOD: Stream is openning... waiting %dms\n", openWaitMilliseconds);
+        }
+    }
+    if (state == FSOUND_OPENSTATE_FAILED)
+        FatalError("Cant find %s!", path);
+}
+
+void MusicStream::AddSyncPoint(unsigned pcmOffset, const char* name)
+{
+    FSOUND_Stream_AddSyncPoint(stream, pcmOffset, name);
+}
+
+void MusicStream::SetSyncCallback(FSOUND_STREAMCALLBACK callback)
+{
+    FSOUND_Stream_SetSyncCallback(stream, callback, nullptr);
+}
+
+void MusicStream::Play()
+{
+    LogMessage("FMOD: Unpausing...\n");
+    channel = FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, false);
+    FSOUND_SetPan(FSOUND_ALL, FSOUND_STEREOPAN);
+    playing = true;
+}
+
+float MusicStream::Level()
+{
+    float left = 0.0f;
+    float right = 0.0f;
+    FSOUND_GetCurrentLevels(channel, &left, &right);
+    return std::sqrt(left * left + right * right);
+}
+
+unsigned MusicStream::PlayPosition()
+{
+    return FSOUND_Stream_GetPCMPosition(stream);
+}

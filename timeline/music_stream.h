@@ -1,0 +1,25 @@
+// The show's soundtrack: opens the music file as a stream, carries its sync points, plays it and
+// reports its level and play position.
+#pragma once
+
+#include "sound/fsound.h"
+#include "timeline/level_source.h"
+#include "timeline/play_position_source.h"
+
+class MusicStream : public LevelSource, public PlayPositionSource {
+public:
+    // Starts the sound system and waits until the stream is open; a sound system that cannot
+    // start or a file that cannot be opened ends the process. Does nothing once playing.
+    void Open(const char* path, int outputType);
+    // name must stay valid for the life of the process.
+    void AddSyncPoint(unsigned pcmOffset, const char* name);
+    void SetSyncCallback(FSOUND_STREAMCALLBACK callback);
+    void Play();
+
+    float Level() override;
+    unsigned PlayPosition() override;
+
+    FSOUND_STREAM* stream = nullptr;
+    bool playing = false;
+    int channel = 0;
+};

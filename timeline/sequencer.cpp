@@ -1,0 +1,137 @@
+// The sequencer's start-up and per-frame steps, and its sync callback.
+#include "timeline/sequencer.h"
+
+#include <GL/glew.h>
+
+#include <cstring>
+
+float frameTime = 0.0f;
+
+namespace {
+
+constexpr const char* musicPath = "./data/zelk-zizidi.ogg";
+
+// The sync index Frame handled last, and the time passed to the current scene.
+int lastHandledIndex = -1;
+float sceneTime = 0.0f;
+
+void ResetTextureUnits()
+{
+    glActiveTextureARB(GL_TEXTURE1_ARB);
+    glDisable(GL_TEXTURE_2D);
+    glActiveTextureARB(GL_TEXTURE0_ARB);
+    glEnable(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+signed char OnSyncPoint(FSOUND_STREAM*, const char* name, int, void*)
+{
+    static constexpr char finish[] = "finish";
+    for (size_t i = 0;; ++i) {
+        char letter = name[i];
+        if (letter >= 'A' && letter <= 'Z')
+            letter = static_cast<char>(letter - 'A' + 'a');
+        if (letter != finish[i])
+            return true;
+        if (letter == '\0')
+            return false;
+    }
+}
+
+int MostRecentlyPassedIndex(const SyncPoint* records, uint32_t count, unsigned playPosition)
+{
+    int passed = -1;
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t offset = records[i].pcmOffset;
+        if (offset <= playPosition && (passed < 0 || offset >= records[passed].pcmOffset))
+            passed = static_cast<int>(i);
+    }
+    return passed;
+}
+
+bool IsSceneMarker(const SyncPoint& point)
+{
+    return NameOf(point).find("<scene_") != std::string_view::npos;
+}
+
+Sequencer::Sequencer(MusicStream& music, Scene& intro) : Sequencer(music, intro, music) {}
+
+Sequencer::Sequencer(MusicStream& music, Scene& intro, PlayPositionSource& playPosition)
+    : music(music), intro(intro), playPosition(playPosition)
+{
+    // The show has one sequencer; starting the file's timeline state with each one lets every
+    // sequencer (one per test) begin where the show's does.
+    lastHandledIndex = -1;
+    sceneTime = 0.0f;
+}
+
+bool Sequencer::Load(const char* path)
+{
+    music.Open(musicPath, FSOUND_OUTPUT_DSOUND);
+    count = ReadSyncPoints(path, records);
+    for (uint32_t i = 0; i < count; ++i) {
+        std::string_view name = NameOf(records[i]);
+        std::memcpy(registeredNames[i], name.data(), name.size());
+        registeredNames[i][name.size()] = '\0';
+        music.AddSyncPoint(records[i].pcmOffset, registeredNames[i]);
+    }
+    music.SetSyncCallback(OnSyncPoint);
+
+    intro.Load("");
+    scenes[0] = &intro;
+
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    intro.Render(0.0f);
+    glPopAttrib();
+
+    music.Play();
+    return true;
+}
+
+void Sequencer::Frame()
+{
+    glEnable(GL_DEPTH_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    sceneTime = frameTime;
+
+    PollPlayPosition();
+    if (requestedIndex != lastHandledIndex) {
+        entered = false;
+        currentIndex = requestedIndex;
+        lastHandledIndex = requestedIndex;
+        ResetTextureUnits();
+        if (IsSceneMarker(records[currentIndex]))
+            LeaveScene();
+    }
+
+    Scene& scene = *scenes[sceneIndex];
+    if (!entered) {
+        entered = true;
+        scene.Enter(sceneTime, requestedIndex);
+    }
+    scene.Render(sceneTime);
+}
+
+void Sequencer::PollPlayPosition()
+{
+    int passed = MostRecentlyPassedIndex(records, count, playPosition.PlayPosition());
+    if (passed != passedIndex) {
+        passedIndex = passed;
+        requestedIndex = passed;
+    }
+}
+
+void Sequencer::LeaveScene()
+{
+    scenes[sceneIndex]->entered = false;
+    ++sceneIndex;
+    // An empty entry wraps as the end of the table does, so no call goes through it.
+    if (sceneIndex > 1 || !scenes[sceneIndex]) {
+        sceneIndex = 0;
+        requestedIndex = 0;
+        currentIndex = 0;
+        lastHandledIndex = 0;
+        sceneTime = 0.0f;
+    }
+}

@@ -1,0 +1,61 @@
+// The show's timeline: starts the music with its sync points, and each frame takes over the sync
+// point playback reached last, switches scenes at scene markers and renders the current scene.
+#pragma once
+
+#include <cstdint>
+
+#include "sound/fsound.h"
+#include "timeline/music_stream.h"
+#include "timeline/play_position_source.h"
+#include "timeline/scene.h"
+#include "timeline/sync_point.h"
+
+// The clock reading of the current frame, stored by the frame loop before Sequencer::Frame.
+extern float frameTime;
+
+constexpr int sceneTableSize = 20;
+
+// The sync callback, called from the sound layer's thread: false for "finish" in any mix of
+// ASCII case, true for every other name. Reads only name and writes nothing.
+signed char OnSyncPoint(FSOUND_STREAM* stream, const char* name, int offset, void* userData);
+
+// The record playback has passed last: the greatest pcmOffset not after playPosition, the later
+// record on a tie; -1 while none is passed.
+int MostRecentlyPassedIndex(const SyncPoint* records, uint32_t count, unsigned playPosition);
+
+// A name holding "<scene_" anywhere, in that case, moves the sequencer to the next scene.
+bool IsSceneMarker(const SyncPoint& point);
+
+class Sequencer {
+public:
+    Sequencer(MusicStream& music, Scene& intro);
+    // As above, with the play position read from playPosition instead of the stream.
+    Sequencer(MusicStream& music, Scene& intro, PlayPositionSource& playPosition);
+
+    // Opens the music, registers the sync points of the file at path, loads the intro scene,
+    // draws a warm-up frame and starts playback. Always true.
+    bool Load(const char* path);
+    // Runs one frame; Load has run before.
+    void Frame();
+
+    int requestedIndex = -1;
+    SyncPoint records[syncPointCapacity] = {};
+    uint32_t count = 0;
+    int currentIndex = 0;
+    unsigned sceneIndex = 0;
+    bool entered = false;
+    Scene* scenes[sceneTableSize] = {};
+    // The names as registered with the stream: always NUL-terminated, all 64 bytes kept.
+    char registeredNames[syncPointCapacity][syncNameSize + 1] = {};
+    // The record passed last as the previous poll saw it. requestedIndex learns only of a change
+    // to it, so a scene wrap's 0 stands until playback passes the next sync point.
+    int passedIndex = -1;
+
+private:
+    void PollPlayPosition();
+    void LeaveScene();
+
+    MusicStream& music;
+    Scene& intro;
+    PlayPositionSource& playPosition;
+};

@@ -1,0 +1,44 @@
+// Reads the sync-point file: a count, then the records as one read.
+#include "timeline/sync_point.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/log.h"
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "records are read as the file lays them out, little-endian");
+
+std::string_view NameOf(const SyncPoint& point)
+{
+    const void* end = std::memchr(point.name, '\0', syncNameSize);
+    size_t length = end ? static_cast<size_t>(static_cast<const char*>(end) - point.name)
+                        : syncNameSize;
+    return std::string_view(point.name, length);
+}
+
+uint32_t ReadSyncPoints(const char* path, SyncPoint* records)
+{
+    FILE* file = std::fopen(path, "rb");
+    if (!file) {
+        LogMessage("Sync points: cannot open %s\n", path);
+        return 0;
+    }
+
+    // A file shorter than the count leaves the missing bytes zero, as it does for records.
+    unsigned char countBytes[4] = {};
+    std::fread(countBytes, 1, sizeof countBytes, file);
+    uint32_t count = countBytes[0] | countBytes[1] << 8 | countBytes[2] << 16 |
+                     static_cast<uint32_t>(countBytes[3]) << 24;
+    if (count > syncPointCapacity) {
+        LogMessage("Sync points: %s states %u records, reading the first %u\n", path, count,
+                   syncPointCapacity);
+        count = syncPointCapacity;
+    }
+
+    // Read as bytes so that a record cut off by the end of the file keeps what the file gave.
+    std::memset(records, 0, count * sizeof(SyncPoint));
+    std::fread(records, 1, count * sizeof(SyncPoint), file);
+    std::fclose(file);
+    return count;
+}

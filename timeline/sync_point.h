@@ -1,0 +1,23 @@
+// The 68-byte sync-point record and the reader of the sync-point file.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+constexpr int syncNameSize = 64;
+constexpr uint32_t syncPointCapacity = 4096;
+
+struct SyncPoint {
+    char name[syncNameSize];  // NUL-terminated, or all 64 bytes are the name
+    uint32_t pcmOffset;
+};
+static_assert(sizeof(SyncPoint) == 68, "a record lies in memory as it lies in the file");
+
+// The name up to its first NUL, or all 64 bytes when there is none; never reaches past the record.
+std::string_view NameOf(const SyncPoint& point);
+
+// Reads the little-endian count and that many records into records (room for syncPointCapacity)
+// and returns how many to register. Records the file ends before stay zero. A file that cannot
+// be opened logs one line and gives 0; a count above the capacity logs one line and gives the
+// capacity.
+uint32_t ReadSyncPoints(const char* path, SyncPoint* records);
