@@ -1,5 +1,6 @@
 // The show's own sound layer: a small streaming player on SDL2 audio and libvorbisfile,
 // called through the same operations and values that the music stream was written against.
+// Every call comes from one thread; only the sync callback runs on the audio thread.
 #pragma once
 
 struct FSOUND_STREAM;
@@ -45,6 +46,7 @@ bool FSOUND_Init(int mixRate, int maxSoftwareChannels, unsigned flags);
 // Stops playback, closes the device and forgets every stream.
 void FSOUND_Close();
 int FSOUND_GetDriver();
+// SDL's current audio driver for the one driver there is; null for other numbers and before Init.
 const char* FSOUND_GetDriverName(int driver);
 
 // Returns at once; a worker thread opens and starts decoding the file.
@@ -52,13 +54,17 @@ FSOUND_STREAM* FSOUND_Stream_Open(const char* path, unsigned mode, int offset, i
 // FSOUND_OPENSTATE_OPENING while the worker opens the file, FSOUND_OPENSTATE_FAILED when the
 // file is missing or is not 44.1 kHz mono or stereo Ogg Vorbis, FSOUND_OPENSTATE_READY after.
 int FSOUND_Stream_GetOpenState(FSOUND_STREAM* stream);
-// name must stay valid while the stream lives.
+// Sync points and the callback are set before playback (false after). A point fires once, with
+// the device buffer that holds its frame; one at or past the end never fires. name must stay
+// valid while the stream lives.
 bool FSOUND_Stream_AddSyncPoint(FSOUND_STREAM* stream, unsigned pcmOffset, const char* name);
 bool FSOUND_Stream_SetSyncCallback(FSOUND_STREAM* stream, FSOUND_STREAMCALLBACK callback,
                                    void* userData);
-// Starts playback and returns the stream's channel handle (never 0), or -1 on failure.
+// Starts playback and returns the stream's channel handle (never 0), or -1 on failure: the
+// device is not open, the stream is not ready or has played already, channel is not FSOUND_FREE,
+// or startPaused is true.
 int FSOUND_Stream_PlayEx(int channel, FSOUND_STREAM* stream, void* dspUnit, bool startPaused);
-// Sample frames handed to the device since playback started.
+// Sample frames handed to the device since playback started. The sync callback may call it too.
 unsigned FSOUND_Stream_GetPCMPosition(FSOUND_STREAM* stream);
 // Total sample frames of a ready stream, 0 before.
 unsigned FSOUND_Stream_GetPCMLength(FSOUND_STREAM* stream);
@@ -66,5 +72,6 @@ unsigned FSOUND_Stream_GetPCMLength(FSOUND_STREAM* stream);
 void FSOUND_Stream_Close(FSOUND_STREAM* stream);
 
 // Peak absolute sample of each output channel (full scale 1.0) over the block most recently
-// handed to the device; 0 and 0 for channel 0, before playback and after the end.
+// handed to the device; 0 and 0 for channel 0, before playback and after the end. False for a
+// channel no open stream was given.
 bool FSOUND_GetCurrentLevels(int channel, float* left, float* right);
