@@ -5,21 +5,13 @@
 #include <cstdio>
 
 #include "app/log.h"
+#include "app/show_gl.h"
 #include "app/window.h"
 #include "intro/show_objects.h"
 
 namespace {
 
 constexpr const char* windowError = "Error: cannot open the 800x600 full-screen window\n";
-
-void SetUpGlState()
-{
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glShadeModel(GL_SMOOTH);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    glDepthRange(0, 2000);
-}
 
 }  // namespace
 
@@ -39,10 +31,7 @@ int main()
     glfw2::SwapInterval(1);
     glfw2::SetTime(0.0);
 
-    glDisable(GL_LIGHTING);
-    if (GLenum code = glewInit(); code != GLEW_OK)
-        FatalError("Error: %s\n", reinterpret_cast<const char*>(glewGetErrorString(code)));
-    SetUpGlState();
+    SetUpShowGl();
 
     sequencer.Load("./data/syncpoints.ess");
     glfw2::SetTime(0.1);

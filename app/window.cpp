@@ -44,6 +44,7 @@ bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits,
     glfwWindowHint(GLFW_DEPTH_BITS, depthBits);
     glfwWindowHint(GLFW_STENCIL_BITS, stencilBits);
     glfwWindowHint(GLFW_DOUBLEBUFFER, GLFW_TRUE);
+    glfwWindowHint(GLFW_VISIBLE, mode == HIDDEN ? GLFW_FALSE : GLFW_TRUE);
 
     GLFWmonitor* monitor = mode == FULLSCREEN ? glfwGetPrimaryMonitor() : nullptr;
     if (mode == FULLSCREEN && !monitor)

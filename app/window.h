@@ -4,6 +4,8 @@
 namespace glfw2 {
 
 constexpr int FULLSCREEN = 0x10002;
+// A window that is never shown, for programs that render offscreen and read the pixels back.
+constexpr int HIDDEN = 0x10003;
 constexpr int KEY_ESC = 257;
 constexpr int OPENED = 0x20001;
 constexpr int STICKY_KEYS = 0x30002;
@@ -11,7 +13,8 @@ constexpr int STICKY_KEYS = 0x30002;
 // Starts the library and its clock; false when there is no display to talk to.
 bool Init();
 // Opens the one window with a current GL context. Zero colour bits leave the choice to the
-// library; FULLSCREEN takes the primary monitor at the mode closest to width x height.
+// library; FULLSCREEN takes the primary monitor at the mode closest to width x height, HIDDEN
+// opens an ordinary window of that size that never appears on the screen.
 bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits, int alphaBits,
                 int depthBits, int stencilBits, int mode);
 void SetWindowTitle(const char* title);

@@ -1,0 +1,76 @@
+// The capture program's command line: accepted values and the messages for rejected ones.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tools/capture/capture_options.h"
+
+namespace {
+
+bool Parse(std::vector<const char*> arguments, CaptureOptions& options, std::string& error)
+{
+    arguments.insert(arguments.begin(), "zizidi-capture");
+    return ParseCaptureOptions(int(arguments.size()), arguments.data(), options, error);
+}
+
+TEST(CaptureOptions, TakesEveryOptionAndKeepsDefaultsForTheRest)
+{
+    CaptureOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse({}, options, error)) << error;
+    EXPECT_EQ(options.fps, 60);
+    EXPECT_EQ(options.out, "");
+    EXPECT_EQ(options.from, 0.0);
+    EXPECT_FALSE(options.to.has_value());
+    EXPECT_FALSE(options.forceFrames);
+    EXPECT_FALSE(options.help);
+
+    ASSERT_TRUE(Parse({"--fps", "30", "--out", "clip.mkv", "--from", "3", "--to", "3.25",
+                       "--frames", "--help"},
+                      options, error))
+        << error;
+    EXPECT_EQ(options.fps, 30);
+    EXPECT_EQ(options.out, "clip.mkv");
+    EXPECT_EQ(options.from, 3.0);
+    EXPECT_EQ(options.to, 3.25);
+    EXPECT_TRUE(options.forceFrames);
+    EXPECT_TRUE(options.help);
+}
+
+TEST(CaptureOptions, RejectsBadValuesNamingTheCulprit)
+{
+    struct Row {
+        std::vector<const char*> arguments;
+        const char* messagePart;
+    };
+    const std::vector<Row> rows = {
+        {{"--fps", "0"}, "--fps wants a whole number from 1 to 240, not '0'"},
+        {{"--fps", "241"}, "not '241'"},
+        {{"--fps", "-5"}, "not '-5'"},
+        {{"--fps", "29.97"}, "not '29.97'"},
+        {{"--fps", "60x"}, "not '60x'"},
+        {{"--fps", ""}, "not ''"},
+        {{"--fps", "99999999999999999999"}, "not '99999999999999999999'"},
+        {{"--from", "-1"}, "--from wants seconds of video time (0 or more), not '-1'"},
+        {{"--from", "abc"}, "not 'abc'"},
+        {{"--to", "nan"}, "--to wants seconds"},
+        {{"--to", "inf"}, "--to wants seconds"},
+        {{"--to", "1e999"}, "--to wants seconds"},
+        {{"--from", "5", "--to", "5"}, "--to must be later than --from"},
+        {{"--to", "2", "--from", "3"}, "--to must be later than --from"},
+        {{"--out", ""}, "--out wants a path"},
+        {{"--out"}, "--out needs a value"},
+        {{"--fps"}, "--fps needs a value"},
+        {{"--speed", "2"}, "unknown option '--speed'"},
+        {{"clip.mp4"}, "unknown option 'clip.mp4'"},
+    };
+    for (const Row& row : rows) {
+        CaptureOptions options;
+        std::string error;
+        EXPECT_FALSE(Parse(row.arguments, options, error)) << row.messagePart;
+        EXPECT_NE(error.find(row.messagePart), std::string::npos)
+            << "got '" << error << "', wanted '" << row.messagePart << "'";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// Short real captures of the show under Xvfb: PNG frames with their music, and an mp4 when
+// ffmpeg is installed.
+#include <gtest/gtest.h>
+
+#include <IL/il.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "tests/support/scoped_work_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CaptureResult {
+    int exitCode;
+    std::string output;
+};
+
+// Runs the capture in the current directory, which holds a data link to the show's data, with
+// the environment changes given as NAME=value words.
+CaptureResult Capture(const std::string& arguments, const std::string& environment = "")
+{
+    const std::string command = environment + " '" + ZIZIDI_CAPTURE + "' " + arguments +
+                                " > capture.out 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream file("capture.out");
+    std::stringstream output;
+    output << file.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output.str()};
+}
+
+std::string CommandOutput(const std::string& command)
+{
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            text += buffer;
+        pclose(pipe);
+    }
+    return text;
+}
+
+// How many pixels of each kind a viewer would tell apart: near white, near black, coloured (in
+// the picture's upper half and in its lowest third).
+struct PixelCounts {
+    int width = 0;
+    int height = 0;
+    int white = 0;
+    int dark = 0;
+    int colouredAbove = 0;
+    int colouredBelow = 0;
+};
+
+PixelCounts CountPixels(const std::string& path)
+{
+    PixelCounts counts;
+    ILuint image = 0;
+    ilGenImages(1, &image);
+    ilBindImage(image);
+    if (ilLoadImage(path.c_str()) && ilConvertImage(IL_RGB, IL_UNSIGNED_BYTE)) {
+        counts.width = ilGetInteger(IL_IMAGE_WIDTH);
+        counts.height = ilGetInteger(IL_IMAGE_HEIGHT);
+        const unsigned char* pixel = ilGetData();
+        for (int i = 0; i < counts.width * counts.height; ++i, pixel += 3) {
+            const int row = i / counts.width;
+            const int low = std::min({pixel[0], pixel[1], pixel[2]});
+            const int high = std::max({pixel[0], pixel[1], pixel[2]});
+            const bool coloured = high - low > 64;
+            counts.white += low > 240;
+            counts.dark += high < 64;
+            counts.colouredAbove += coloured && row < counts.height / 2;
+            counts.colouredBelow += coloured && row >= counts.height * 2 / 3;
+        }
+    }
+    ilDeleteImages(1, &image);
+    return counts;
+}
+
+class CaptureRun : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ilInit();
+        // Rows from the top down, as a viewer reads the picture.
+        ilEnable(IL_ORIGIN_SET);
+        ilOriginFunc(IL_ORIGIN_UPPER_LEFT);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "the capture needs an X server (Xvfb)";
+        fs::create_directory_symlink(ZIZIDI_DATA, "data");
+    }
+
+    ScopedWorkDir workDir;
+};
+
+TEST_F(CaptureRun, WithoutFfmpegWritesPngFramesAndTheMatchingMusic)
+{
+    const CaptureResult run = Capture("--from 3 --to 3.2 --out frames", "PATH=/nonexistent");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("ffmpeg is not on PATH"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("12/12"), std::string::npos) << run.output;
+
+    int pngCount = 0;
+    for (const auto& entry : fs::directory_iterator("frames"))
+        pngCount += entry.path().extension() == ".png";
+    EXPECT_EQ(pngCount, 12);  // video frames 180 to 191 at 60 fps
+    EXPECT_TRUE(fs::exists("frames/frame_000011.png"));
+
+    // 0.2 s of 16-bit stereo at 44100 Hz after the 44-byte header.
+    EXPECT_EQ(fs::file_size("frames/music.wav"), 44u + 12 * 735 * 4);
+
+    const PixelCounts counts = CountPixels("frames/frame_000000.png");
+    EXPECT_EQ(counts.width, 800);
+    EXPECT_EQ(counts.height, 600);
+    // White background, dark columns and the coloured first caption all show at 3.1 s, the
+    // caption above the middle of the screen, so the frame is upright.
+    EXPECT_GT(counts.white, 800 * 600 / 20);
+    EXPECT_GT(counts.dark, 1000);
+    EXPECT_GT(counts.colouredAbove, 5000);
+    EXPECT_LT(counts.colouredBelow, 100);
+}
+
+TEST_F(CaptureRun, WritesAnMp4WithSoundWhenFfmpegIsInstalled)
+{
+    if (CommandOutput("command -v ffmpeg").empty() || CommandOutput("command -v ffprobe").empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+
+    const CaptureResult run = Capture("--from 50 --to 50.5 --out clip.mp4");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const std::string streams = CommandOutput(
+        "ffprobe -v error -show_entries stream=codec_type,codec_name,width,height,pix_fmt "
+        "-of compact=nokey=1 clip.mp4");
+    EXPECT_NE(streams.find("stream|h264|video|800|600|yuv420p"), std::string::npos) << streams;
+    EXPECT_NE(streams.find("stream|aac|audio"), std::string::npos) << streams;
+    const double duration = std::atof(
+        CommandOutput("ffprobe -v error -show_entries format=duration -of csv=p=0 clip.mp4")
+            .c_str());
+    EXPECT_NEAR(duration, 0.5, 0.05);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+// How a captured video's frames map onto the live show's clock and the music.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The live show starts its clock at this reading right after playback begins, so video time v
+// shows show time 0.1 + v and music time v.
+constexpr double playbackStartClock = 0.1;
+// The show ends with the first frame whose time is past this.
+constexpr float showEndTime = 107.0f;
+constexpr int musicRate = 44100;
+
+// The show time of video frame n, rounded to a float as the live frame loop rounds its clock.
+float ShowTimeOfFrame(int64_t frame, int fps);
+// Frames the show draws at this rate: every frame up to the last whose time is not past the end.
+int64_t ShownFrameCount(int fps);
+// Sample frames played when video frame n is shown: floor(n / fps x 44100), exactly.
+int64_t MusicFrameOfFrame(int64_t frame, int fps);
+
+// The video frames [first, end) whose times v satisfy from <= v < to, cut at the show's end.
+struct FrameRange {
+    int64_t first = 0;
+    int64_t end = 0;
+};
+
+// Selects the frames for --from/--to in seconds of video time; no to means the show's end.
+// False with a message when the range holds no frame of the show.
+bool SelectFrames(double from, std::optional<double> to, int fps, FrameRange& range,
+                  std::string& error);
