@@ -22,4 +22,4 @@ fi
 
 export SDL_AUDIODRIVER=dummy
 ctest --test-dir build --output-on-failure -j2 "$@"
-tools/run_fuzzers.sh
+[ $# -gt 0 ] || tools/run_fuzzers.sh  # the fuzzers run with the whole suite only
