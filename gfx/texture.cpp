@@ -1,0 +1,119 @@
+// Loading, binding and releasing pictures through DevIL and ILUT.
+#include "gfx/texture.h"
+
+#include <GL/glew.h>
+#define ILUT_USE_OPENGL
+#include <IL/ilut.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "app/log.h"
+
+namespace {
+
+constexpr int logLineLength = 1023;
+constexpr char loadingFormat[] = "ESDevILTexture: Loading->%s\r\n";
+constexpr char errorFormat[] = "ERROR: %s %s\r\n";
+constexpr char pathTooLong[] = "path too long";
+constexpr char pictureTooLarge[] = "picture too large";
+
+// Far above any picture of the show, and far below the sizes at which DevIL's own arithmetic fails.
+constexpr uint64_t largestPicturePixels = 8192 * 8192;
+
+// The loading line has the most text around the path, so a path this long fits both log lines.
+constexpr size_t longestLoggedPath = logLineLength - (sizeof(loadingFormat) - 1 - 2);
+
+// DevIL, ILU and ILUT are started once, by the first texture built, which may come before any
+// GL context exists.
+void StartImageLibraries()
+{
+    static const bool started = [] {
+        ilInit();
+        iluInit();
+        ilutInit();
+        return true;
+    }();
+    (void)started;
+}
+
+// ILUT asks GL for its limits (largest texture, non-power-of-two support) when its OpenGL
+// renderer is selected; asked without a context it gets no answer, so this waits for the first
+// load, which has the context current.
+void SelectOpenGlRenderer()
+{
+    static const bool selected = [] {
+        ilutRenderer(ILUT_OPENGL);
+        ilutEnable(ILUT_OPENGL_CONV);
+        return true;
+    }();
+    (void)selected;
+}
+
+// DevIL accepts a header that claims billions of pixels and then corrupts its heap converting
+// them, so such a picture is treated as unreadable.
+bool IsTooLargeToConvert()
+{
+    const uint64_t pixels = static_cast<uint64_t>(ilGetInteger(IL_IMAGE_WIDTH)) *
+                            static_cast<uint64_t>(ilGetInteger(IL_IMAGE_HEIGHT)) *
+                            static_cast<uint64_t>(ilGetInteger(IL_IMAGE_DEPTH));
+    return pixels > largestPicturePixels;
+}
+
+}  // namespace
+
+ESDevILTexture::ESDevILTexture()
+{
+    StartImageLibraries();
+}
+
+ESDevILTexture::~ESDevILTexture()
+{
+    ilDeleteImages(1, &imageId);
+    delete mask;
+}
+
+void ESDevILTexture::Load(const char* newPath)
+{
+    const bool refused = std::strlen(newPath) >= sizeof(path);
+    char loggedPath[longestLoggedPath + 1] = {};
+    std::strncpy(loggedPath, newPath, longestLoggedPath);
+
+    LogMessage(loadingFormat, loggedPath);
+    SelectOpenGlRenderer();
+    ilGenImages(1, &imageId);
+    ilBindImage(imageId);
+    // A path the field cannot hold is not read at all; the texture is left empty but still binds.
+    if (refused) {
+        path[0] = '\0';
+        LogMessage(errorFormat, pathTooLong, loggedPath);
+    } else {
+        std::strcpy(path, newPath);
+        if (!ilLoadImage(path)) {
+            LogMessage(errorFormat, iluErrorString(ilGetError()), path);
+        } else if (IsTooLargeToConvert()) {
+            LogMessage(errorFormat, pictureTooLarge, path);
+            ilDeleteImages(1, &imageId);
+            ilGenImages(1, &imageId);
+            ilBindImage(imageId);
+        }
+    }
+    ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE);
+    iluGetImageInfo(&info);
+    iluFlipImage();
+    data = ilGetData();
+    texId = ilutGLBindMipmaps();
+}
+
+unsigned char* ESDevILTexture::GetData()
+{
+    ilBindImage(imageId);
+    return ilGetData();
+}
+
+void ESDevILTexture::Bind()
+{
+    glBindTexture(GL_TEXTURE_2D, texId);
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+}

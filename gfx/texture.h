@@ -1,0 +1,41 @@
+// A picture read through DevIL, kept as RGBA bytes in DevIL's memory and uploaded as a mipmapped
+// GL texture; a caption pairs one with its colour-key mask.
+#pragma once
+
+#include <IL/il.h>
+#include <IL/ilu.h>
+
+class ESDevILTexture {
+public:
+    // Paths of this length or longer are refused by Load.
+    static constexpr int pathCapacity = 260;
+
+    ESDevILTexture();
+    ~ESDevILTexture();
+    ESDevILTexture(const ESDevILTexture&) = delete;
+    ESDevILTexture& operator=(const ESDevILTexture&) = delete;
+
+    // Reads the picture into a fresh DevIL image as RGBA bytes, flips it vertically and uploads it
+    // with a full mipmap chain. A picture that cannot be read is logged and leaves an empty image.
+    void Load(const char* newPath);
+    // The pixel bytes of this texture's image as DevIL holds them now; makes that image current.
+    unsigned char* GetData();
+    // Binds the GL texture and switches texture-coordinate generation off; leaves 2D texturing as it is.
+    void Bind();
+    // Reads the picture again as a mask, white where it shows the key colour and black elsewhere,
+    // blackens the key colour in this picture and uploads both again. This texture owns the mask.
+    ESDevILTexture* MakeColorKeyMask(int r, int g, int b);
+
+    ILuint imageId = 0;
+    unsigned int texId = 0;
+    ILinfo info = {};
+    unsigned char* data = nullptr;
+    ESDevILTexture* mask = nullptr;
+    char path[pathCapacity] = {};
+};
+
+// One caption picture and its mask; the mask pointer only names the texture's own mask.
+struct CaptionSlot {
+    ESDevILTexture texture;
+    ESDevILTexture* mask = nullptr;
+};

@@ -1,0 +1,87 @@
+// The loading screen, drawn straight into the frame without clearing, and the show's loading order.
+#include "intro/loading_sequence.h"
+
+#include <GL/glew.h>
+#include <GL/glu.h>
+
+#include <cstdio>
+
+#include "app/window.h"
+#include "intro/show_objects.h"
+
+namespace {
+
+constexpr float barStep = 0.0625f;
+constexpr float barLength = 0.4f;
+constexpr float barLeft = -2.0f;
+constexpr float barBottom = -0.7f;
+constexpr float barTop = -0.3f;
+constexpr float pictureHalfSize = 2.5f;
+constexpr int maskKeyRed = 255, maskKeyGreen = 0, maskKeyBlue = 255;
+
+// A square view 130 degrees wide, two units in front of the eye, stretched over the window.
+void LoadLoadingView()
+{
+    glLoadIdentity();
+    gluPerspective(130, 1, 0.1f, 2000);
+    glTranslatef(0, 0, -2);
+}
+
+void DrawLoadingPicture()
+{
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex3f(-pictureHalfSize, -pictureHalfSize, 0);
+    glTexCoord2f(0, 1);
+    glVertex3f(-pictureHalfSize, pictureHalfSize, 0);
+    glTexCoord2f(1, 1);
+    glVertex3f(pictureHalfSize, pictureHalfSize, 0);
+    glTexCoord2f(1, 0);
+    glVertex3f(pictureHalfSize, -pictureHalfSize, 0);
+    glEnd();
+}
+
+}  // namespace
+
+void RunLoadingSequence()
+{
+    loadingTexture.Load("./data/loading.bmp");
+    loadingTexture.Bind();
+    glEnable(GL_TEXTURE_2D);
+    LoadLoadingView();
+    DrawLoadingPicture();
+    glfw2::SwapBuffers();
+
+    greyTextureA.Load("./data/gris.bmp");
+    greyTextureB.Load("./data/gris.bmp");
+    logoTexture.Load("./data/zizidi.bmp");
+
+    // Each bar step is shown before its caption loads, so the last step stays up while the
+    // sixteenth caption and its mask load.
+    for (int slot = 0; slot < captionSlotCount; ++slot) {
+        DrawProgressBar(slot * barStep);
+        char name[32];
+        std::snprintf(name, sizeof name, "./data/text%d.bmp", slot + 1);
+        CaptionSlot& caption = captionSlots[slot];
+        caption.texture.Load(name);
+        caption.mask = caption.texture.MakeColorKeyMask(maskKeyRed, maskKeyGreen, maskKeyBlue);
+    }
+
+    columnBox.Init(0.8f, 30, 0.8f);
+}
+
+void DrawProgressBar(float fraction)
+{
+    const float right = fraction * barLength;
+    LoadLoadingView();
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(0, 0, 0, 1);
+    glBegin(GL_QUADS);
+    glVertex3f(barLeft, barBottom, 0);
+    glVertex3f(barLeft, barTop, 0);
+    glVertex3f(right, barTop, 0);
+    glVertex3f(right, barBottom, 0);
+    glEnd();
+    glEnable(GL_TEXTURE_2D);
+    glfw2::SwapBuffers();
+}

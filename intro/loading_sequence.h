@@ -1,0 +1,9 @@
+// The loading screen: every picture of the show is loaded while a progress bar steps forward.
+#pragma once
+
+// Shows the loading picture, loads the grey, logo and caption pictures with a mask per caption,
+// showing one bar step before each caption, and sizes the column box. Needs the GL context.
+void RunLoadingSequence();
+
+// Draws the black progress bar filled to fraction (0 to 1) over the loading picture and shows it.
+void DrawProgressBar(float fraction);
