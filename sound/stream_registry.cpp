@@ -10,7 +10,17 @@
 
 namespace {
 
-std::vector<std::unique_ptr<FSOUND_STREAM>> openStreams;
+// The show never closes its stream, so this list is still full at exit while the audio thread
+// runs: each stream leaves its channel before it is freed.
+struct StreamList : std::vector<std::unique_ptr<FSOUND_STREAM>> {
+    ~StreamList()
+    {
+        for (const auto& stream : *this)
+            DetachFromChannel(stream.get());
+    }
+};
+
+StreamList openStreams;
 
 }  // namespace
 
