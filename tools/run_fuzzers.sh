@@ -14,9 +14,16 @@ for fuzzer in sync_point stream_open; do
   mkdir "$scratch/corpus"
   cp tests/fuzz/corpus/"$fuzzer"/* "$scratch/corpus"/
   echo "Fuzzing $fuzzer for ${seconds}s"
+  status=0
   (cd "$scratch" && SDL_AUDIODRIVER=dummy "$OLDPWD/build-fuzz/tests/fuzz/${fuzzer}_fuzzer" \
-     -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 corpus 2>&1 | tail -n 4;
-   exit "${PIPESTATUS[0]}") && status=0 || status=$?
+     -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 corpus >fuzz.log 2>&1) ||
+    status=$?
+  if [ "$status" -eq 0 ]; then
+    grep -E "^(Done|stat::(average_exec|new_units))" "$scratch/fuzz.log"
+  else
+    grep -v -E '^(#|")' "$scratch/fuzz.log" | tail -n 60
+    cp -r "$scratch" "build-fuzz/failed-$fuzzer"
+  fi
   rm -rf "$scratch"
-  [ "$status" -eq 0 ] || { echo "$fuzzer fuzzer failed"; exit 1; }
+  [ "$status" -eq 0 ] || { echo "$fuzzer fuzzer failed (exit $status); its run is kept in build-fuzz/failed-$fuzzer"; exit 1; }
 done
