@@ -15,9 +15,10 @@ for fuzzer in sync_point stream_open; do
   cp tests/fuzz/corpus/"$fuzzer"/* "$scratch/corpus"/
   echo "Fuzzing $fuzzer for ${seconds}s"
   status=0
-  (cd "$scratch" && SDL_AUDIODRIVER=dummy "$OLDPWD/build-fuzz/tests/fuzz/${fuzzer}_fuzzer" \
-     -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 corpus >fuzz.log 2>&1) ||
-    status=$?
+  (cd "$scratch" &&
+   SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$OLDPWD/tests/fuzz/lsan.supp" \
+     "$OLDPWD/build-fuzz/tests/fuzz/${fuzzer}_fuzzer" -max_total_time="$seconds" \
+     -max_len=65536 -print_final_stats=1 corpus >fuzz.log 2>&1) || status=$?
   if [ "$status" -eq 0 ]; then
     grep -E "^(Done|stat::(average_exec|new_units))" "$scratch/fuzz.log"
   else
