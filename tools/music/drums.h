@@ -1,4 +1,5 @@
-// Drum and impact voices: each adds one hit at a time in seconds, scaled by a velocity of about 0..1.
+// Drum and impact voices: each adds one hit at a time in seconds, scaled by a velocity of about
+// 0..1.
 #pragma once
 
 #include "tools/music/stereo_buffer.h"

@@ -1,4 +1,5 @@
-// Pitched synth voices: each adds one note, given its start and held length in seconds and a MIDI note number.
+// Pitched synth voices: each adds one note, given its start and held length in seconds and a MIDI
+// note number.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,8 @@ namespace music {
 // Saw bass with a sine an octave below and a plucked low-pass.
 void AddBassNote(StereoBuffer& out, double time, double length, int note, float velocity);
 // Seven detuned saws spread across the stereo field; the pad bus is filtered as a whole later.
-void AddPadNote(StereoBuffer& out, double time, double length, int note, float velocity, double attack,
-                double release);
+void AddPadNote(StereoBuffer& out, double time, double length, int note, float velocity,
+                double attack, double release);
 // Two detuned saws with a filter envelope and delayed vibrato.
 void AddLeadNote(StereoBuffer& out, double time, double length, int note, float velocity);
 // A short plucked saw for arpeggios.

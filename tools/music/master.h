@@ -6,7 +6,8 @@
 
 namespace music {
 
-// Returns the mastered copy of mix; the mix itself is kept so the master can be redone with a trimmed plan.
+// Returns the mastered copy of mix; the mix itself is kept so the master can be redone with a
+// trimmed plan.
 StereoBuffer Master(const StereoBuffer& mix, const LevelPlan& plan);
 
 }  // namespace music

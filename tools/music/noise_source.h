@@ -6,19 +6,23 @@
 namespace music {
 
 class NoiseSource {
- public:
-  explicit NoiseSource(uint32_t seed) : state(seed != 0 ? seed : 1u) {}
+public:
+    explicit NoiseSource(uint32_t seed)
+        : state(seed != 0 ? seed : 1u)
+    {
+    }
 
-  // Uniform in [-1, 1).
-  float Next() {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return static_cast<float>(state) / 2147483648.0f - 1.0f;
-  }
+    // Uniform in [-1, 1).
+    float Next()
+    {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<float>(state) / 2147483648.0f - 1.0f;
+    }
 
- private:
-  uint32_t state;
+private:
+    uint32_t state;
 };
 
 }  // namespace music

@@ -1,4 +1,5 @@
-// Encodes a stereo buffer as an Ogg Vorbis file with fixed settings, so the same samples give the same bytes.
+// Encodes a stereo buffer as an Ogg Vorbis file with fixed settings, so the same samples give the
+// same bytes.
 #pragma once
 
 #include <string>

@@ -7,8 +7,8 @@
 namespace music {
 
 struct Chord {
-  int bassNote;                 // MIDI note of the bass root
-  std::array<int, 4> padNotes;  // MIDI notes of the pad voicing, low to high
+    int bassNote;                 // MIDI note of the bass root
+    std::array<int, 4> padNotes;  // MIDI notes of the pad voicing, low to high
 };
 
 const Chord& ChordAm();
@@ -21,9 +21,9 @@ const Chord& ChordE();
 const std::array<Chord, 4>& MainProgression();
 
 struct MelodyNote {
-  int step;    // sixteenth within the eight-bar phrase
-  int length;  // in sixteenths
-  int note;    // MIDI note
+    int step;    // sixteenth within the eight-bar phrase
+    int length;  // in sixteenths
+    int note;    // MIDI note
 };
 
 constexpr int hookSteps = 8 * 16;

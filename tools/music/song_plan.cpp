@@ -1,15 +1,17 @@
-// The section plan: a quiet intro with hits at 1 s and 5 s, two drops around a break, an outro from 95 s.
+// The section plan: a quiet intro with hits at 1 s and 5 s, two drops around a break, an outro from
+// 95 s.
 #include "tools/music/song_plan.h"
 
 namespace music {
 
-const std::vector<Section>& SongSections() {
-  static const std::vector<Section> sections = {
-      {"intro", 0.0, 5.0, false},   {"build", 5.0, 10.0, false}, {"drop", 10.0, 42.0, true},
-      {"break", 42.0, 58.0, true},  {"build2", 58.0, 63.0, false}, {"drop2", 63.0, 95.0, true},
-      {"outro", 95.0, 110.0, false},
-  };
-  return sections;
+const std::vector<Section>& SongSections()
+{
+    static const std::vector<Section> sections = {
+        {"intro", 0.0, 5.0, false},    {"build", 5.0, 10.0, false},   {"drop", 10.0, 42.0, true},
+        {"break", 42.0, 58.0, true},   {"build2", 58.0, 63.0, false}, {"drop2", 63.0, 95.0, true},
+        {"outro", 95.0, 110.0, false},
+    };
+    return sections;
 }
 
 }  // namespace music

@@ -11,7 +11,8 @@ const std::uint32_t fileHeaderSize = 14;
 const std::uint32_t infoHeaderSize = 40;
 const std::uint32_t pixelsPerMetre = 2835;  // 72 dots per inch
 
-void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int byteCount) {
+void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int byteCount)
+{
     for (int index = 0; index < byteCount; ++index) {
         bytes.push_back(static_cast<std::uint8_t>(value >> (8 * index)));
     }
@@ -19,7 +20,8 @@ void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int 
 
 }  // namespace
 
-bool WriteBmp(const RgbCanvas& canvas, const std::string& path) {
+bool WriteBmp(const RgbCanvas& canvas, const std::string& path)
+{
     const std::uint32_t width = static_cast<std::uint32_t>(canvas.Width());
     const std::uint32_t height = static_cast<std::uint32_t>(canvas.Height());
     const std::uint32_t rowSize = (width * 3 + 3) / 4 * 4;
@@ -56,6 +58,7 @@ bool WriteBmp(const RgbCanvas& canvas, const std::string& path) {
     }
 
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(file);
 }

@@ -5,5 +5,6 @@
 
 #include <string>
 
-// The canvas's top row becomes the file's last stored row, so an image viewer shows the canvas as it is.
+// The canvas's top row becomes the file's last stored row, so an image viewer shows the canvas as
+// it is.
 bool WriteBmp(const RgbCanvas& canvas, const std::string& path);

@@ -1,4 +1,5 @@
-// Caption pictures: the invitation's texts, each centred in the band of the picture that stays on screen.
+// Caption pictures: the invitation's texts, each centred in the band of the picture that stays on
+// screen.
 #include "tools/pictures/caption_pictures.h"
 
 #include "tools/pictures/outlined_text.h"
@@ -10,7 +11,8 @@
 namespace {
 
 const int size = captionPictureSize;
-// The show cuts the top of a caption off and sways it, so the text keeps to this band, measured from the bottom.
+// The show cuts the top of a caption off and sways it, so the text keeps to this band, measured
+// from the bottom.
 const float bandLow = 0.09f;
 const float bandHigh = 0.79f;
 const float sideMargin = 0.06f;
@@ -19,15 +21,23 @@ const int largestEmWidth = 96;
 const float linePitch = 1.05f;
 const int nearKeySteps = 48;
 
-const std::array<Rgb, 3> lineColours{partyStyle::hotOrange, partyStyle::cyan, partyStyle::sunYellow};
+const std::array<Rgb, 3> lineColours{partyStyle::hotOrange, partyStyle::cyan,
+                                     partyStyle::sunYellow};
 
-int RowFromBottom(float fraction) { return partyStyle::RowFromBottom(size, fraction); }
+int RowFromBottom(float fraction)
+{
+    return partyStyle::RowFromBottom(size, fraction);
+}
 
-int Column(float fraction) { return partyStyle::ColumnFromLeft(size, fraction); }
+int Column(float fraction)
+{
+    return partyStyle::ColumnFromLeft(size, fraction);
+}
 
 }  // namespace
 
-const std::vector<std::vector<std::string>>& CaptionTexts() {
+const std::vector<std::vector<std::string>>& CaptionTexts()
+{
     static const std::vector<std::vector<std::string>> texts{
         {"moirafest", "05"},
         {"the party", "invites", "you all!"},
@@ -49,10 +59,12 @@ const std::vector<std::vector<std::string>>& CaptionTexts() {
     return texts;
 }
 
-RgbCanvas MakeCaptionPicture(FontFace& font, std::size_t index) {
+RgbCanvas MakeCaptionPicture(FontFace& font, std::size_t index)
+{
     const std::vector<std::string>& lines = CaptionTexts().at(index);
-    const TextBox box{Column(sideMargin) + outline.radiusX, RowFromBottom(bandHigh) + outline.radiusY,
-                      Column(1.0f - sideMargin) - outline.radiusX, RowFromBottom(bandLow) - outline.radiusY};
+    const TextBox box{
+        Column(sideMargin) + outline.radiusX, RowFromBottom(bandHigh) + outline.radiusY,
+        Column(1.0f - sideMargin) - outline.radiusX, RowFromBottom(bandLow) - outline.radiusY};
     TextBlockStyle style;
     style.stretch = partyStyle::screenStretch;
     style.linePitch = linePitch;
@@ -71,14 +83,16 @@ RgbCanvas MakeCaptionPicture(FontFace& font, std::size_t index) {
     return canvas;
 }
 
-int CountNearKeyPixels(const RgbCanvas& canvas) {
+int CountNearKeyPixels(const RgbCanvas& canvas)
+{
     const Rgb key = partyStyle::captionKey;
     int count = 0;
     for (int y = 0; y < canvas.Height(); ++y) {
         for (int x = 0; x < canvas.Width(); ++x) {
             const Rgb pixel = canvas.At(x, y);
-            const bool near = std::abs(pixel.r - key.r) <= nearKeySteps && std::abs(pixel.g - key.g) <= nearKeySteps &&
-                              std::abs(pixel.b - key.b) <= nearKeySteps;
+            const bool near = std::abs(pixel.r - key.r) <= nearKeySteps &&
+                std::abs(pixel.g - key.g) <= nearKeySteps &&
+                std::abs(pixel.b - key.b) <= nearKeySteps;
             if (near && pixel != key) {
                 ++count;
             }

@@ -1,4 +1,5 @@
-// The invitation's caption pictures: outlined text on the magenta key colour that the show cuts away.
+// The invitation's caption pictures: outlined text on the magenta key colour that the show cuts
+// away.
 #pragma once
 
 #include "tools/pictures/font_face.h"
@@ -15,5 +16,6 @@ const std::vector<std::vector<std::string>>& CaptionTexts();
 // Caption `index` (0-based) drawn upright as seen; an empty canvas when its text does not fit.
 RgbCanvas MakeCaptionPicture(FontFace& font, std::size_t index);
 
-// Pixels that are not exactly the key colour but lie within a few steps of it, which the keying would miss.
+// Pixels that are not exactly the key colour but lie within a few steps of it, which the keying
+// would miss.
 int CountNearKeyPixels(const RgbCanvas& canvas);

@@ -4,16 +4,22 @@
 #include <algorithm>
 
 CoverageMap::CoverageMap(int width, int height)
-    : width(width), height(height), values(static_cast<std::size_t>(width) * height, 0) {}
+    : width(width)
+    , height(height)
+    , values(static_cast<std::size_t>(width) * height, 0)
+{
+}
 
-int CoverageMap::Get(int x, int y) const {
+int CoverageMap::Get(int x, int y) const
+{
     if (x < 0 || y < 0 || x >= width || y >= height) {
         return 0;
     }
     return values[static_cast<std::size_t>(y) * width + x];
 }
 
-void CoverageMap::Stamp(int x, int y, int value) {
+void CoverageMap::Stamp(int x, int y, int value)
+{
     if (x < 0 || y < 0 || x >= width || y >= height) {
         return;
     }
@@ -21,7 +27,8 @@ void CoverageMap::Stamp(int x, int y, int value) {
     cell = static_cast<std::uint8_t>(std::max<int>(cell, std::clamp(value, 0, 255)));
 }
 
-void CoverageMap::Merge(const CoverageMap& other, int offsetX, int offsetY) {
+void CoverageMap::Merge(const CoverageMap& other, int offsetX, int offsetY)
+{
     for (int y = 0; y < other.height; ++y) {
         for (int x = 0; x < other.width; ++x) {
             const int value = other.Get(x, y);
@@ -32,15 +39,18 @@ void CoverageMap::Merge(const CoverageMap& other, int offsetX, int offsetY) {
     }
 }
 
-CoverageMap CoverageMap::Dilated(int radiusX, int radiusY) const {
+CoverageMap CoverageMap::Dilated(int radiusX, int radiusY) const
+{
     // The ellipse is taken as one horizontal half-width per row offset.
     std::vector<int> halfWidths;
     for (int dy = -radiusY; dy <= radiusY; ++dy) {
-        const float row = radiusY == 0 ? 0.0f : static_cast<float>(dy) / static_cast<float>(radiusY);
+        const float row =
+            radiusY == 0 ? 0.0f : static_cast<float>(dy) / static_cast<float>(radiusY);
         const float span = 1.0f - row * row;
         int halfWidth = 0;
         while (halfWidth < radiusX &&
-               static_cast<float>((halfWidth + 1) * (halfWidth + 1)) <= span * radiusX * radiusX + 0.5f) {
+               static_cast<float>((halfWidth + 1) * (halfWidth + 1)) <=
+                   span * radiusX * radiusX + 0.5f) {
             ++halfWidth;
         }
         halfWidths.push_back(halfWidth);
@@ -61,7 +71,8 @@ CoverageMap CoverageMap::Dilated(int radiusX, int radiusY) const {
     return grown;
 }
 
-InkBounds CoverageMap::Bounds() const {
+InkBounds CoverageMap::Bounds() const
+{
     InkBounds bounds{width, height, 0, 0};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

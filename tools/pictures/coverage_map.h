@@ -1,4 +1,5 @@
-// An 8-bit coverage picture (0 empty, 255 fully covered) for rendered glyphs and the outlines grown from them.
+// An 8-bit coverage picture (0 empty, 255 fully covered) for rendered glyphs and the outlines grown
+// from them.
 #pragma once
 
 #include <cstdint>

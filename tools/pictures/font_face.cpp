@@ -1,7 +1,8 @@
 // The FreeType face: opening, sizing, and drawing a line glyph by glyph with kerning.
 #include "tools/pictures/font_face.h"
 
-FontFace::FontFace(const std::string& path) {
+FontFace::FontFace(const std::string& path)
+{
     if (FT_Init_FreeType(&library) != 0) {
         library = nullptr;
         return;
@@ -11,7 +12,8 @@ FontFace::FontFace(const std::string& path) {
     }
 }
 
-FontFace::~FontFace() {
+FontFace::~FontFace()
+{
     if (face != nullptr) {
         FT_Done_Face(face);
     }
@@ -20,18 +22,21 @@ FontFace::~FontFace() {
     }
 }
 
-void FontFace::SetPixelSize(int width, int height) {
+void FontFace::SetPixelSize(int width, int height)
+{
     emWidth = width;
     emHeight = height;
     FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(width), static_cast<FT_UInt>(height));
 }
 
-void FontFace::DrawLine(const std::string& text, int penX, int baselineY, CoverageMap& target) {
+void FontFace::DrawLine(const std::string& text, int penX, int baselineY, CoverageMap& target)
+{
     // The pen advances in 26.6 fixed point so that rounding does not pile up along the line.
     FT_Pos pen = static_cast<FT_Pos>(penX) * 64;
     FT_UInt previousGlyph = 0;
     for (const char character : text) {
-        const FT_UInt glyph = FT_Get_Char_Index(face, static_cast<FT_ULong>(static_cast<unsigned char>(character)));
+        const FT_UInt glyph =
+            FT_Get_Char_Index(face, static_cast<FT_ULong>(static_cast<unsigned char>(character)));
         if (previousGlyph != 0 && FT_HAS_KERNING(face)) {
             FT_Vector kerning;
             FT_Get_Kerning(face, previousGlyph, glyph, FT_KERNING_DEFAULT, &kerning);
@@ -55,8 +60,10 @@ void FontFace::DrawLine(const std::string& text, int penX, int baselineY, Covera
     }
 }
 
-InkBounds FontFace::MeasureInk(const std::string& text) {
-    // A scratch map wide and tall enough for any ASCII line at this size, with the pen well inside it.
+InkBounds FontFace::MeasureInk(const std::string& text)
+{
+    // A scratch map wide and tall enough for any ASCII line at this size, with the pen well inside
+    // it.
     const int margin = 2 * emHeight + 4;
     const int scratchWidth = static_cast<int>(text.size()) * 2 * emWidth + 2 * margin;
     CoverageMap scratch(scratchWidth, 2 * margin);

@@ -12,14 +12,16 @@ const int size = greyTileSize;
 const float rimLevel = 112.0f;
 const float middleLevel = 206.0f;
 const float bevelWidth = 14.0f;
-// The bevel catches light from the upper left: those slopes are lifted, the lower right ones darkened.
+// The bevel catches light from the upper left: those slopes are lifted, the lower right ones
+// darkened.
 const float slopeLight = 18.0f;
 const int grainAmplitude = 7;
 const std::uint32_t grainSeed = 0x67726973u;
 
 }  // namespace
 
-RgbCanvas MakeGreyTile() {
+RgbCanvas MakeGreyTile()
+{
     RgbCanvas tile(size, size, Rgb{});
     GrainNoise grain(grainSeed);
     const float last = static_cast<float>(size - 1);
@@ -36,7 +38,8 @@ RgbCanvas MakeGreyTile() {
                 const bool litSide = std::min(fromLeft, fromTop) <= std::min(fromRight, fromBottom);
                 level += litSide ? slopeLight : -slopeLight;
             }
-            const int value = std::clamp(static_cast<int>(std::lround(level)) + grain.Next(grainAmplitude), 0, 255);
+            const int value = std::clamp(
+                static_cast<int>(std::lround(level)) + grain.Next(grainAmplitude), 0, 255);
             const auto grey = static_cast<std::uint8_t>(value);
             tile.At(x, y) = Rgb{grey, grey, grey};
         }

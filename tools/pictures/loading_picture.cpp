@@ -1,4 +1,5 @@
-// Loading picture: moiré background, a plain framed strip under the progress bar, the name above, the where and when below.
+// Loading picture: moiré background, a plain framed strip under the progress bar, the name above,
+// the where and when below.
 #include "tools/pictures/loading_picture.h"
 
 #include "tools/pictures/outlined_text.h"
@@ -10,9 +11,15 @@ namespace {
 
 const int size = loadingPictureSize;
 
-int RowFromBottom(float fraction) { return partyStyle::RowFromBottom(size, fraction); }
+int RowFromBottom(float fraction)
+{
+    return partyStyle::RowFromBottom(size, fraction);
+}
 
-int Column(float fraction) { return partyStyle::ColumnFromLeft(size, fraction); }
+int Column(float fraction)
+{
+    return partyStyle::ColumnFromLeft(size, fraction);
+}
 
 // The bar covers 10 % to 57.5 % across and 36 % to 44 % up; a full bar would end at 58 %.
 const float barLeft = 0.10f;
@@ -24,23 +31,31 @@ const int barFrameThickness = 2;
 const int pictureBorder = 6;
 
 // Two sets of thin rings around nearby centres; where they cross they beat into moiré fringes.
-void PaintMoire(RgbCanvas& canvas) {
+void PaintMoire(RgbCanvas& canvas)
+{
     const float ringPeriod = 7.0f;
     const float pi = 3.14159265f;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const float firstDistance = std::hypot(static_cast<float>(x) - 170.0f, static_cast<float>(y) - 150.0f);
-            const float secondDistance = std::hypot(static_cast<float>(x) - 350.0f, static_cast<float>(y) - 190.0f);
-            const float first = std::pow(0.5f + 0.5f * std::cos(2.0f * pi * firstDistance / ringPeriod), 6.0f);
-            const float second = std::pow(0.5f + 0.5f * std::cos(2.0f * pi * secondDistance / ringPeriod), 6.0f);
+            const float firstDistance =
+                std::hypot(static_cast<float>(x) - 170.0f, static_cast<float>(y) - 150.0f);
+            const float secondDistance =
+                std::hypot(static_cast<float>(x) - 350.0f, static_cast<float>(y) - 190.0f);
+            const float first =
+                std::pow(0.5f + 0.5f * std::cos(2.0f * pi * firstDistance / ringPeriod), 6.0f);
+            const float second =
+                std::pow(0.5f + 0.5f * std::cos(2.0f * pi * secondDistance / ringPeriod), 6.0f);
             const float ring = std::max(first, second);
-            canvas.At(x, y) = Mix(partyStyle::cream, partyStyle::lilac, static_cast<int>(ring * 150.0f));
+            canvas.At(x, y) =
+                Mix(partyStyle::cream, partyStyle::lilac, static_cast<int>(ring * 150.0f));
         }
     }
 }
 
-void PaintBarStrip(RgbCanvas& canvas) {
-    canvas.FillRect(Column(0.05f), RowFromBottom(0.50f), Column(0.63f), RowFromBottom(0.30f), partyStyle::cream);
+void PaintBarStrip(RgbCanvas& canvas)
+{
+    canvas.FillRect(Column(0.05f), RowFromBottom(0.50f), Column(0.63f), RowFromBottom(0.30f),
+                    partyStyle::cream);
     const int left = Column(barLeft) - barFrameGap;
     const int right = Column(barFullRight) + barFrameGap;
     const int top = RowFromBottom(barHigh) - barFrameGap;
@@ -52,17 +67,23 @@ void PaintBarStrip(RgbCanvas& canvas) {
     canvas.FillRect(right, top, right + thick, bottom, partyStyle::navy);
 }
 
-void PaintBorder(RgbCanvas& canvas) {
+void PaintBorder(RgbCanvas& canvas)
+{
     canvas.FillRect(0, 0, size, pictureBorder, partyStyle::navy);
     canvas.FillRect(0, size - pictureBorder, size, size, partyStyle::navy);
     canvas.FillRect(0, 0, pictureBorder, size, partyStyle::navy);
     canvas.FillRect(size - pictureBorder, 0, size, size, partyStyle::navy);
 }
 
-LineFill Gradient(Rgb colour) { return {Mix(colour, partyStyle::white, partyStyle::gradientLightening), colour}; }
+LineFill Gradient(Rgb colour)
+{
+    return {Mix(colour, partyStyle::white, partyStyle::gradientLightening), colour};
+}
 
-bool PaintText(RgbCanvas& canvas, FontFace& font, const std::vector<std::string>& lines, const TextBox& box,
-               int largestEmWidth, const std::vector<LineFill>& fills, const OutlineStyle& outline) {
+bool PaintText(RgbCanvas& canvas, FontFace& font, const std::vector<std::string>& lines,
+               const TextBox& box, int largestEmWidth, const std::vector<LineFill>& fills,
+               const OutlineStyle& outline)
+{
     TextBlockStyle style;
     style.stretch = partyStyle::screenStretch;
     style.linePitch = 1.0f;
@@ -77,7 +98,8 @@ bool PaintText(RgbCanvas& canvas, FontFace& font, const std::vector<std::string>
 
 }  // namespace
 
-RgbCanvas MakeLoadingPicture(FontFace& font) {
+RgbCanvas MakeLoadingPicture(FontFace& font)
+{
     RgbCanvas canvas(size, size, partyStyle::cream);
     PaintMoire(canvas);
     PaintBarStrip(canvas);
@@ -87,14 +109,16 @@ RgbCanvas MakeLoadingPicture(FontFace& font) {
     const OutlineStyle thinOutline{partyStyle::navy, 3, 4, false};
     const OutlineStyle plain{partyStyle::navy, 0, 0, false};
     const bool fitted =
-        PaintText(canvas, font, {"moirafest 05"}, {Column(0.06f), RowFromBottom(0.90f), Column(0.94f), RowFromBottom(0.64f)},
-                  96, {Gradient(partyStyle::hotOrange)}, thickOutline) &&
+        PaintText(canvas, font, {"moirafest 05"},
+                  {Column(0.06f), RowFromBottom(0.90f), Column(0.94f), RowFromBottom(0.64f)}, 96,
+                  {Gradient(partyStyle::hotOrange)}, thickOutline) &&
         PaintText(canvas, font, {"zizidi is loading"},
                   {Column(0.10f), RowFromBottom(0.62f), Column(0.90f), RowFromBottom(0.52f)}, 48,
                   {Gradient(partyStyle::cyan)}, thinOutline) &&
         PaintText(canvas, font, {"plinkerholm", "21-23 october 2005"},
                   {Column(0.12f), RowFromBottom(0.27f), Column(0.88f), RowFromBottom(0.07f)}, 34,
-                  {{partyStyle::navy, partyStyle::navy}, {partyStyle::navy, partyStyle::navy}}, plain);
+                  {{partyStyle::navy, partyStyle::navy}, {partyStyle::navy, partyStyle::navy}},
+                  plain);
     if (!fitted) {
         return RgbCanvas(0, 0, Rgb{});
     }

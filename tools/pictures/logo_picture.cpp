@@ -1,4 +1,5 @@
-// Logo picture: the name rendered tall (the grid is seen steeply foreshortened), cut at half coverage and bevelled inside.
+// Logo picture: the name rendered tall (the grid is seen steeply foreshortened), cut at half
+// coverage and bevelled inside.
 #include "tools/pictures/logo_picture.h"
 
 #include "tools/pictures/text_block.h"
@@ -10,7 +11,8 @@ namespace {
 
 const int size = logoPictureSize;
 const int coverageThreshold = 128;
-// The far rows stay on screen longest while the grid circles, so the letters sit in the upper part of the map.
+// The far rows stay on screen longest while the grid circles, so the letters sit in the upper part
+// of the map.
 const TextBox letterBox{1, 6, size - 1, 58};
 const float letterStretch = 2.4f;
 // Chamfer steps of a distance field: 3 along an axis, 4 along a diagonal.
@@ -22,7 +24,8 @@ const int bevelRise = 120;
 const int topLift = 39;
 
 // Distance (in chamfer steps) from each letter pixel to the nearest pixel outside the letters.
-std::vector<int> InsideDistances(const std::vector<bool>& inside) {
+std::vector<int> InsideDistances(const std::vector<bool>& inside)
+{
     const int far = size * size * diagonalStep;
     std::vector<int> distance(inside.size());
     for (std::size_t index = 0; index < inside.size(); ++index) {
@@ -31,7 +34,9 @@ std::vector<int> InsideDistances(const std::vector<bool>& inside) {
     auto relax = [&](int x, int y, int dx, int dy, int step) {
         const int nx = x + dx;
         const int ny = y + dy;
-        const int neighbour = (nx < 0 || ny < 0 || nx >= size || ny >= size) ? 0 : distance[static_cast<std::size_t>(ny * size + nx)];
+        const int neighbour = (nx < 0 || ny < 0 || nx >= size || ny >= size)
+            ? 0
+            : distance[static_cast<std::size_t>(ny * size + nx)];
         int& here = distance[static_cast<std::size_t>(y * size + x)];
         here = std::min(here, neighbour + step);
     };
@@ -56,11 +61,13 @@ std::vector<int> InsideDistances(const std::vector<bool>& inside) {
 
 }  // namespace
 
-RgbCanvas MakeLogoPicture(FontFace& font) {
+RgbCanvas MakeLogoPicture(FontFace& font)
+{
     TextBlockStyle style;
     style.stretch = letterStretch;
     style.largestEmWidth = size;
-    const std::vector<PlacedLine> placed = LayOutCentredLines(font, {"zizidi"}, letterBox, size, size, style);
+    const std::vector<PlacedLine> placed =
+        LayOutCentredLines(font, {"zizidi"}, letterBox, size, size, style);
     if (placed.empty()) {
         return RgbCanvas(0, 0, Rgb{});
     }
@@ -70,7 +77,8 @@ RgbCanvas MakeLogoPicture(FontFace& font) {
     std::vector<bool> inside(static_cast<std::size_t>(size * size));
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            inside[static_cast<std::size_t>(y * size + x)] = coverage.Get(x, y) >= coverageThreshold;
+            inside[static_cast<std::size_t>(y * size + x)] =
+                coverage.Get(x, y) >= coverageThreshold;
         }
     }
     const std::vector<int> distance = InsideDistances(inside);
@@ -83,7 +91,8 @@ RgbCanvas MakeLogoPicture(FontFace& font) {
                 continue;
             }
             const int depth = std::min(distance[index], bevelDepth);
-            const int lift = ink.Height() > 1 ? topLift * (ink.bottom - 1 - y) / (ink.Height() - 1) : 0;
+            const int lift =
+                ink.Height() > 1 ? topLift * (ink.bottom - 1 - y) / (ink.Height() - 1) : 0;
             const int level = std::clamp(edgeLevel + bevelRise * depth / bevelDepth + lift, 1, 255);
             const auto grey = static_cast<std::uint8_t>(level);
             logo.At(x, y) = Rgb{grey, grey, grey};

@@ -1,4 +1,5 @@
-// Writes the show's pictures into ./data/ of the working directory (run it from the repository root).
+// Writes the show's pictures into ./data/ of the working directory (run it from the repository
+// root).
 #include "tools/pictures/bmp_writer.h"
 #include "tools/pictures/caption_pictures.h"
 #include "tools/pictures/font_face.h"
@@ -15,7 +16,8 @@ namespace {
 const char* const boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 const char* const dataDirectory = "data";
 
-bool Save(const RgbCanvas& canvas, const std::string& name) {
+bool Save(const RgbCanvas& canvas, const std::string& name)
+{
     const std::string path = std::string("./") + dataDirectory + "/" + name;
     if (canvas.Width() == 0 || !WriteBmp(canvas, path)) {
         std::fprintf(stderr, "make_pictures: could not make %s\n", path.c_str());
@@ -25,16 +27,19 @@ bool Save(const RgbCanvas& canvas, const std::string& name) {
     return true;
 }
 
-// The show flips every picture vertically after loading it and then draws its quads with texture row 0
-// at the bottom, so pictures shown as quads are stored upside down to appear upright. The logo is read
-// as a map with row 0 at the grid's far edge, which is the first row after that flip: it is stored upright.
-bool SaveForQuad(const RgbCanvas& canvas, const std::string& name) {
+// The show flips every picture vertically after loading it and then draws its quads with texture
+// row 0 at the bottom, so pictures shown as quads are stored upside down to appear upright. The
+// logo is read as a map with row 0 at the grid's far edge, which is the first row after that flip:
+// it is stored upright.
+bool SaveForQuad(const RgbCanvas& canvas, const std::string& name)
+{
     return Save(canvas.FlippedVertically(), name);
 }
 
 }  // namespace
 
-int main() {
+int main()
+{
     FontFace bold(boldFontPath);
     if (!bold.IsOpen()) {
         std::fprintf(stderr, "make_pictures: cannot open %s\n", boldFontPath);
@@ -51,7 +56,8 @@ int main() {
         const std::string name = "text" + std::to_string(index + 1) + ".bmp";
         const int nearKey = CountNearKeyPixels(caption);
         if (nearKey > 0) {
-            std::fprintf(stderr, "make_pictures: %s has %d pixels close to the key colour\n", name.c_str(), nearKey);
+            std::fprintf(stderr, "make_pictures: %s has %d pixels close to the key colour\n",
+                         name.c_str(), nearKey);
             ok = false;
             continue;
         }

@@ -1,11 +1,13 @@
-// Outlined text: the outline is the lines' joint coverage grown by the outline radii, the letters blend over it.
+// Outlined text: the outline is the lines' joint coverage grown by the outline radii, the letters
+// blend over it.
 #include "tools/pictures/outlined_text.h"
 
 namespace {
 
 const int hardEdgeThreshold = 128;
 
-Rgb FillAt(const LineFill& fill, const InkBounds& ink, int y) {
+Rgb FillAt(const LineFill& fill, const InkBounds& ink, int y)
+{
     if (ink.Height() <= 1) {
         return fill.bottom;
     }
@@ -15,7 +17,8 @@ Rgb FillAt(const LineFill& fill, const InkBounds& ink, int y) {
 }  // namespace
 
 void PaintOutlinedLines(RgbCanvas& canvas, const std::vector<PlacedLine>& lines,
-                        const std::vector<LineFill>& fills, const OutlineStyle& outline) {
+                        const std::vector<LineFill>& fills, const OutlineStyle& outline)
+{
     CoverageMap letters(canvas.Width(), canvas.Height());
     for (const PlacedLine& line : lines) {
         letters.Merge(line.coverage, 0, 0);

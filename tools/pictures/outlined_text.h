@@ -1,4 +1,5 @@
-// Paints laid-out lines of text over a canvas, each filled with a vertical gradient inside a dark outline.
+// Paints laid-out lines of text over a canvas, each filled with a vertical gradient inside a dark
+// outline.
 #pragma once
 
 #include "tools/pictures/rgb_canvas.h"
@@ -10,7 +11,8 @@ struct OutlineStyle {
     Rgb colour;
     int radiusX = 0;
     int radiusY = 0;
-    // A hard edge leaves every pixel outside the outline untouched, so a key colour around it stays exact.
+    // A hard edge leaves every pixel outside the outline untouched, so a key colour around it stays
+    // exact.
     bool hardEdge = false;
 };
 

@@ -16,7 +16,8 @@ struct BlockShape {
     int widest = 0;
 };
 
-BlockShape MeasureBlock(FontFace& font, const std::vector<std::string>& lines, int pitch) {
+BlockShape MeasureBlock(FontFace& font, const std::vector<std::string>& lines, int pitch)
+{
     BlockShape shape;
     bool first = true;
     for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -27,7 +28,8 @@ BlockShape MeasureBlock(FontFace& font, const std::vector<std::string>& lines, i
         }
         const int baseline = static_cast<int>(index) * pitch;
         shape.top = first ? baseline + ink.top : std::min(shape.top, baseline + ink.top);
-        shape.bottom = first ? baseline + ink.bottom : std::max(shape.bottom, baseline + ink.bottom);
+        shape.bottom =
+            first ? baseline + ink.bottom : std::max(shape.bottom, baseline + ink.bottom);
         shape.widest = std::max(shape.widest, ink.Width());
         first = false;
     }
@@ -38,13 +40,16 @@ BlockShape MeasureBlock(FontFace& font, const std::vector<std::string>& lines, i
 
 std::vector<PlacedLine> LayOutCentredLines(FontFace& font, const std::vector<std::string>& lines,
                                            const TextBox& box, int canvasWidth, int canvasHeight,
-                                           const TextBlockStyle& style) {
+                                           const TextBlockStyle& style)
+{
     const int boxWidth = box.right - box.left;
     const int boxHeight = box.bottom - box.top;
     for (int emWidth = style.largestEmWidth; emWidth >= smallestEmWidth; --emWidth) {
-        const int emHeight = static_cast<int>(std::lround(static_cast<float>(emWidth) * style.stretch));
+        const int emHeight =
+            static_cast<int>(std::lround(static_cast<float>(emWidth) * style.stretch));
         font.SetPixelSize(emWidth, emHeight);
-        const int pitch = static_cast<int>(std::lround(static_cast<float>(emHeight) * style.linePitch));
+        const int pitch =
+            static_cast<int>(std::lround(static_cast<float>(emHeight) * style.linePitch));
         const BlockShape shape = MeasureBlock(font, lines, pitch);
         const int blockHeight = shape.bottom - shape.top;
         if (shape.widest > boxWidth || blockHeight > boxHeight) {
