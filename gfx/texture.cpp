@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/log.h"
+#include "gfx/picture_header.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ constexpr char errorFormat[] = "ERROR: %s %s\r\n";
 constexpr char pathTooLong[] = "path too long";
 constexpr char pictureTooLarge[] = "picture too large";
 
-// Far above any picture of the show, and far below the sizes at which DevIL's own arithmetic fails.
-constexpr uint64_t largestPicturePixels = 8192 * 8192;
+constexpr uint64_t largestPicturePixels = uint64_t{largestPictureSide} * largestPictureSide;
 
 // The loading line has the most text around the path, so a path this long fits both log lines.
 constexpr size_t longestLoggedPath = logLineLength - (sizeof(loadingFormat) - 1 - 2);
@@ -51,7 +51,8 @@ void SelectOpenGlRenderer()
 }
 
 // DevIL accepts a header that claims billions of pixels and then corrupts its heap converting
-// them, so such a picture is treated as unreadable.
+// them, so such a picture is treated as unreadable. The header check stops these among BMP and TGA
+// files; this catches the pictures DevIL recognises by their content instead of their extension.
 bool IsTooLargeToConvert()
 {
     const uint64_t pixels = static_cast<uint64_t>(ilGetInteger(IL_IMAGE_WIDTH)) *
@@ -89,7 +90,10 @@ void ESDevILTexture::Load(const char* newPath)
         LogMessage(errorFormat, pathTooLong, loggedPath);
     } else {
         std::strcpy(path, newPath);
-        if (!ilLoadImage(path)) {
+        // A picture refused by its header is never shown to DevIL and ends up like a missing one.
+        if (const char* problem = PictureHeaderProblem(path)) {
+            LogMessage(errorFormat, problem, path);
+        } else if (!ilLoadImage(path)) {
             LogMessage(errorFormat, iluErrorString(ilGetError()), path);
         } else if (IsTooLargeToConvert()) {
             LogMessage(errorFormat, pictureTooLarge, path);

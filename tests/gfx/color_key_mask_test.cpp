@@ -160,20 +160,36 @@ TEST_F(ColorKeyMaskTest, CutsTheMaskAndBlackensTheSourceInDevILAndInGL)
     }
 }
 
-TEST_F(ColorKeyMaskTest, AMissingPictureStillGetsAMaskThatBinds)
+TEST_F(ColorKeyMaskTest, AnUnreadablePictureStillGetsAMaskThatBinds)
 {
-    CaptionSlot slot;
-    slot.texture.Load("./missing.bmp");
-    slot.mask = slot.texture.MakeColorKeyMask(keyR, keyG, keyB);
+    struct Case {
+        const char* name;
+        bool written;
+        const char* refusal;  // null: DevIL's own text for a file it cannot open
+    };
+    const Case cases[] = {
+        {"missing", false, nullptr},
+        {"refused by its header", true, "bad bitmap header"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedWorkDir freshLog;
+        if (c.written)
+            WriteFileBytes("caption.bmp", std::vector<uint8_t>(100, 0x5a));
 
-    const std::string loading = "ESDevILTexture: Loading->./missing.bmp\r\n";
-    const std::string error =
-        std::string("ERROR: ") + iluErrorString(IL_COULD_NOT_OPEN_FILE) + " ./missing.bmp\r\n";
-    EXPECT_EQ(ReadTextFile("demo.log"), loading + error + loading + error);
-    ASSERT_NE(slot.mask, nullptr);
-    slot.mask->Bind();
-    EXPECT_TRUE(glIsTexture(slot.mask->texId));
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        CaptionSlot slot;
+        slot.texture.Load("./caption.bmp");
+        slot.mask = slot.texture.MakeColorKeyMask(keyR, keyG, keyB);
+
+        const std::string loading = "ESDevILTexture: Loading->./caption.bmp\r\n";
+        const std::string text = c.refusal ? c.refusal : iluErrorString(IL_COULD_NOT_OPEN_FILE);
+        const std::string error = "ERROR: " + text + " ./caption.bmp\r\n";
+        EXPECT_EQ(ReadTextFile("demo.log"), loading + error + loading + error);
+        ASSERT_NE(slot.mask, nullptr);
+        slot.mask->Bind();
+        EXPECT_TRUE(glIsTexture(slot.mask->texId));
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
 }
 
 TEST_F(ColorKeyMaskTest, DestroyingTheSlotReleasesThePictureAndItsMaskOnce)

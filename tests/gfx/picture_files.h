@@ -1,6 +1,7 @@
 // Tiny picture files for the texture tests, and reading back the text files the code writes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,17 @@ static_assert(sizeof(Rgba) == 4, "pixels are laid out as RGBA bytes");
 // first, as the show's pictures do; TGA keeps alpha.
 void WriteBmp(const std::string& path, int width, int height, const std::vector<Rgba>& pixels);
 void WriteTga(const std::string& path, int width, int height, const std::vector<Rgba>& pixels);
+
+// A well-formed uncompressed BMP file with black pixels: a 40-byte information header, or the
+// 12-byte core header, and a full grey palette at 8 bits per pixel or fewer. A negative height
+// stores the rows top first.
+std::vector<uint8_t> BmpFileBytes(int width, int height, int bitsPerPixel, int infoHeaderSize = 40);
+// A well-formed TGA file of the given image type with black pixels, top row first: types 1 and 9
+// carry a 256-colour map of 24-bit entries, and types 9 to 11 hold their pixels in runs.
+std::vector<uint8_t> TgaFileBytes(int imageType, int width, int height, int bitsPerPixel);
+// Writes value into byteCount bytes at the offset, least significant byte first.
+void PutLittleEndian(std::vector<uint8_t>& bytes, size_t at, uint32_t value, int byteCount);
+void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // The whole file as text; empty when it does not exist.
 std::string ReadTextFile(const std::string& path);

@@ -1,5 +1,5 @@
-// Pictures loaded through DevIL into GL textures: orientation, the log, binding, missing and
-// over-long paths.
+// Pictures loaded through DevIL into GL textures: orientation, the log, binding, and missing,
+// refused and over-long paths.
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
@@ -104,7 +104,8 @@ TEST_F(TextureTest, KeepsPicturesLargerThan256AtFullSize)
     EXPECT_EQ(uploaded.height, size);
 }
 
-// A picture whose header claims 8355711 x 128 pixels: DevIL reads it without complaint.
+// A picture whose header claims 8355711 x 128 pixels: DevIL reads it without complaint and then
+// corrupts its heap converting it.
 void WriteBmpClaimingAHugeWidth(const std::string& path)
 {
     WriteBmp(path, 1, 128, std::vector<Rgba>(128, red));
@@ -113,27 +114,40 @@ void WriteBmpClaimingAHugeWidth(const std::string& path)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+void WriteBmpCutShort(const std::string& path)
+{
+    WriteBmp(path, 2, 2, {red, green, blue, white});
+    const std::string bytes = ReadTextFile(path);
+    std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() - 1);
+}
+
 TEST_F(TextureTest, AnUnreadablePictureLogsTwoLinesAndLeavesATextureThatBinds)
 {
     struct Case {
         const char* name;
+        const char* path;
         void (*write)(const std::string& path);
         std::string error;
     };
+    const std::string couldNotOpen = iluErrorString(IL_COULD_NOT_OPEN_FILE);
     const Case cases[] = {
-        {"missing", [](const std::string&) {}, iluErrorString(IL_COULD_NOT_OPEN_FILE)},
-        {"huge", WriteBmpClaimingAHugeWidth, "picture too large"},
+        {"missing", "./picture.bmp", [](const std::string&) {}, couldNotOpen},
+        {"refused by its header", "./picture.bmp", WriteBmpCutShort, "pixel data past end of file"},
+        {"huge", "./picture.bmp", WriteBmpClaimingAHugeWidth, "picture too large"},
+        // DevIL recognises a bitmap without a known extension by its content; no header check runs.
+        {"huge, recognised by its content", "./picture", WriteBmpClaimingAHugeWidth,
+         "picture too large"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScopedWorkDir freshLog;
-        c.write("picture.bmp");
+        c.write(c.path);
 
         ESDevILTexture texture;
-        texture.Load("./picture.bmp");
+        texture.Load(c.path);
 
-        EXPECT_EQ(LogLines(), (std::vector<std::string>{LoadingLine("./picture.bmp"),
-                                                        ErrorLine(c.error, "./picture.bmp")}));
+        EXPECT_EQ(LogLines(),
+                  (std::vector<std::string>{LoadingLine(c.path), ErrorLine(c.error, c.path)}));
         ExpectBinds(texture);
         EXPECT_NE(texture.GetData(), nullptr);
         EXPECT_LE(texture.info.Width * texture.info.Height, 1u);
