@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/show_gl.h"
 #include "intro/intro_scene.h"
 #include "intro/loading_sequence.h"
 #include "intro/show_objects.h"
@@ -80,13 +81,7 @@ protected:
         windowOpen = OpenTestWindow();
         if (!windowOpen)
             return;
-        // The state the shell sets once before loading.
-        glDisable(GL_LIGHTING);
-        glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glShadeModel(GL_SMOOTH);
-        glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-        glDepthRange(0, 2000);
+        SetUpShowGl();
         RunLoadingSequence();
         // The warm-up frame compiles the box with the texture coordinates 0 to 1.
         glPushAttrib(GL_ALL_ATTRIB_BITS);

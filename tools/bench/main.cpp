@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/show_gl.h"
 #include "app/window.h"
 #include "intro/show_objects.h"
 #include "sound/fsound.h"
@@ -29,14 +30,7 @@ bool StartShowAndShowFirstFrame()
     // The show waits for the retrace at every swap; timing the drawing needs swaps that don't.
     glfw2::SwapInterval(0);
     glfw2::SetTime(0.0);
-    glDisable(GL_LIGHTING);
-    if (glewInit() != GLEW_OK)
-        return false;
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glShadeModel(GL_SMOOTH);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    glDepthRange(0, 2000);
+    SetUpShowGl();
 
     sequencer.Load("./data/syncpoints.ess");
     glfw2::SetTime(0.1);
