@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "app/log.h"
+#include "platform/log.h"
 #include "app/show_gl.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "intro/show_objects.h"
 
 namespace {

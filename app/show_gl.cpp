@@ -4,7 +4,7 @@
 #include <GL/glew.h>
 #include <GL/gl.h>
 
-#include "app/log.h"
+#include "platform/log.h"
 
 void SetUpShowGl()
 {

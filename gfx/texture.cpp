@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/log.h"
+#include "platform/log.h"
 #include "gfx/picture_header.h"
 
 namespace {

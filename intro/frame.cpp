@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "app/window.h"
+#include "platform/window.h"
 #include "intro/caption_math.h"
 #include "intro/captions.h"
 #include "intro/column_grid.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "app/window.h"
+#include "platform/window.h"
 #include "intro/show_objects.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <thread>
 
-#include "app/log.h"
+#include "platform/log.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/window.h"
+#include "platform/window.h"
 #include "intro/intro_scene.h"
 #include "tests/intro/fixed_level.h"
 #include "tests/support/gl_test_window.h"

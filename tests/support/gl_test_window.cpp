@@ -3,7 +3,7 @@
 
 #include <GL/glew.h>
 
-#include "app/window.h"
+#include "platform/window.h"
 
 bool OpenTestWindow()
 {

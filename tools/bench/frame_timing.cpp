@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstddef>
 
-#include "app/window.h"
+#include "platform/window.h"
 #include "intro/intro_scene.h"
 #include "intro/show_objects.h"
 #include "tools/bench/frame_arithmetic.h"

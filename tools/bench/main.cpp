@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/show_gl.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "intro/show_objects.h"
 #include "sound/fsound.h"
 #include "tools/bench/bench_options.h"

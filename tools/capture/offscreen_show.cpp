@@ -4,7 +4,7 @@
 #include <GL/glew.h>
 
 #include "app/show_gl.h"
-#include "app/window.h"
+#include "platform/window.h"
 
 namespace {
 

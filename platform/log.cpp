@@ -1,5 +1,5 @@
 // The show's log file and its fatal exit.
-#include "app/log.h"
+#include "platform/log.h"
 
 #include <cerrno>
 #include <cstdarg>

@@ -1,6 +1,6 @@
 // Maps the show's single-window calls onto GLFW 3. A close request only marks the window closed:
 // the context lives until Terminate, so drawing that follows a close stays harmless.
-#include "app/window.h"
+#include "platform/window.h"
 
 #include <GLFW/glfw3.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/window.h"
+#include "platform/window.h"
 #include "tests/support/close_request.h"
 #include "tests/support/gl_test_window.h"
 

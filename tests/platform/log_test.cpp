@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/log.h"
+#include "platform/log.h"
 #include "tests/support/scoped_work_dir.h"
 
 namespace {
