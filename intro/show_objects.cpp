@@ -9,5 +9,6 @@ ESDevILTexture logoTexture;
 ESDevILTexture loadingTexture;
 Box columnBox;
 MusicStream musicStream;
-IntroScene introScene(musicStream);
-Sequencer sequencer(musicStream, introScene);
+MusicReadings musicReadings(musicStream);
+IntroScene introScene(musicReadings);
+Sequencer sequencer(musicStream, introScene, musicReadings);

@@ -4,6 +4,7 @@
 #include "gfx/box.h"
 #include "gfx/texture.h"
 #include "intro/intro_scene.h"
+#include "timeline/music_readings.h"
 #include "timeline/music_stream.h"
 #include "timeline/sequencer.h"
 
@@ -16,5 +17,6 @@ extern ESDevILTexture logoTexture;
 extern ESDevILTexture loadingTexture;
 extern Box columnBox;
 extern MusicStream musicStream;
+extern MusicReadings musicReadings;
 extern IntroScene introScene;
 extern Sequencer sequencer;

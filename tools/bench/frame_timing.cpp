@@ -6,26 +6,13 @@
 #include <chrono>
 #include <cstddef>
 
-#include "platform/window.h"
-#include "intro/intro_scene.h"
+#include "app/show.h"
 #include "intro/show_objects.h"
 #include "tools/bench/frame_arithmetic.h"
 
 namespace {
 
 constexpr int untimedFrames = 3;
-
-class HeldLevel final : public LevelSource {
-public:
-    explicit HeldLevel(float value)
-        : value(value)
-    {
-    }
-    float Level() override { return value; }
-
-private:
-    float value;
-};
 
 template <typename DrawOne> double MillisecondsPerFrame(int frames, DrawOne drawOne)
 {
@@ -39,32 +26,23 @@ template <typename DrawOne> double MillisecondsPerFrame(int frames, DrawOne draw
     return elapsed.count() / frames;
 }
 
-// The frame loop's and the sequencer's share of a frame, then the scene.
-void RenderFrame(IntroScene& scene, float t)
-{
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    scene.Render(t);
-}
-
 }  // namespace
 
 FrameCosts TimeFrames(float t, float level, int frames)
 {
-    HeldLevel heldLevel(level);
-    IntroScene scene(heldLevel);
+    // The frame at t sees the level held and the sync points playback has passed by then.
+    musicReadings.Feed(level, PlayPositionAtShowTime(t));
     FrameCosts costs{};
     costs.shownMs = MillisecondsPerFrame(frames, [&] {
-        RenderFrame(scene, t);
-        glfw2::SwapBuffers();
+        DrawShowFrame(t);
+        PresentShowFrame();
         glFinish();
     });
 
     glScissor(0, 0, 1, 1);
     glEnable(GL_SCISSOR_TEST);
     costs.issuedMs = MillisecondsPerFrame(frames, [&] {
-        RenderFrame(scene, t);
+        DrawShowFrame(t);
         glFinish();
     });
     glDisable(GL_SCISSOR_TEST);
@@ -73,7 +51,7 @@ FrameCosts TimeFrames(float t, float level, int frames)
     const GLuint list = glGenLists(1);
     costs.recordedMs = MillisecondsPerFrame(frames, [&] {
         glNewList(list, GL_COMPILE);
-        RenderFrame(scene, t);
+        DrawShowFrame(t);
         glEndList();
     });
     glDeleteLists(list, 1);

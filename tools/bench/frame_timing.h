@@ -12,6 +12,6 @@ struct FrameCosts {
     double arithmeticMs;
 };
 
-// Draws the show's scene at time t with the music level held at `level`: a few untimed frames
+// Draws the show's frame at time t with the music level held at `level`: a few untimed frames
 // first, then each way `frames` times. Needs the show's resources loaded and its box compiled.
 FrameCosts TimeFrames(float t, float level, int frames);

@@ -6,9 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "app/show_gl.h"
+#include "app/show.h"
 #include "platform/window.h"
-#include "intro/show_objects.h"
 #include "sound/fsound.h"
 #include "tools/bench/bench_options.h"
 #include "tools/bench/frame_timing.h"
@@ -21,24 +20,12 @@ constexpr float benchTimes[] = {5.0f, 30.0f, 60.0f, 90.0f, 100.0f};
 // The show's start-up to its first shown frame: window, GL state, music, loading, warm-up frame.
 bool StartShowAndShowFirstFrame()
 {
-    glfw2::Init();
-    std::remove("demo.log");
-    if (!glfw2::OpenWindow(800, 600, 0, 0, 0, 32, 24, 0, glfw2::FULLSCREEN))
-        return false;
-    glfw2::SetWindowTitle("moirafest 05 zizidi - Drav+512");
-    glfw2::Disable(glfw2::STICKY_KEYS);
     // The show waits for the retrace at every swap; timing the drawing needs swaps that don't.
-    glfw2::SwapInterval(0);
-    glfw2::SetTime(0.0);
-    SetUpShowGl();
-
-    sequencer.Load("./data/syncpoints.ess");
-    glfw2::SetTime(0.1);
-    frameTime = float(glfw2::GetTime());
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    sequencer.Frame();
-    glfw2::SwapBuffers();
+    if (!OpenShowWindow({glfw2::FULLSCREEN, 0}))
+        return false;
+    LoadShow();
+    DrawShowFrame(static_cast<float>(glfw2::GetTime()));
+    PresentShowFrame();
     glFinish();
     return true;
 }

@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     if (!output.Start(options, music, range, error))
         return Fail(error, exitFailed);
 
-    show.Load(ShowTimeOfFrame(0, options.fps));
+    show.Load();
     std::printf("Capturing %.3f s to %.3f s of video at %d fps into %s\n",
                 double(range.first) / options.fps, double(range.end) / options.fps, options.fps,
                 output.Description().c_str());
@@ -60,8 +60,9 @@ int main(int argc, char** argv)
 
     ProgressLine progress(stderr, range.end - range.first);
     for (int64_t frame = range.first; frame < range.end; ++frame) {
-        const float level = LevelAt(music, MusicFrameOfFrame(frame, options.fps));
-        const auto& pixels = show.Render(ShowTimeOfFrame(frame, options.fps), level);
+        const int64_t played = MusicFrameOfFrame(frame, options.fps);
+        const auto& pixels = show.Render(ShowTimeOfFrame(frame, options.fps),
+                                         LevelAt(music, played), static_cast<unsigned>(played));
         if (!output.WriteFrame(pixels.data(), error))
             return Fail(error, exitFailed);
         progress.FrameDone();

@@ -20,12 +20,12 @@ int64_t FirstFrameAtOrAfter(double seconds, int fps)
 
 float ShowTimeOfFrame(int64_t frame, int fps)
 {
-    return static_cast<float>(playbackStartClock + static_cast<double>(frame) / fps);
+    return static_cast<float>(clockAtPlaybackStart + static_cast<double>(frame) / fps);
 }
 
 int64_t ShownFrameCount(int fps)
 {
-    int64_t count = static_cast<int64_t>((showEndTime - playbackStartClock) * fps);
+    int64_t count = static_cast<int64_t>((showEndTime - clockAtPlaybackStart) * fps);
     while (count > 0 && ShowTimeOfFrame(count - 1, fps) > showEndTime)
         --count;
     while (!(ShowTimeOfFrame(count, fps) > showEndTime))
@@ -35,7 +35,7 @@ int64_t ShownFrameCount(int fps)
 
 int64_t MusicFrameOfFrame(int64_t frame, int fps)
 {
-    return frame * musicRate / fps;
+    return frame * musicFramesPerSecond / fps;
 }
 
 bool SelectFrames(double from, std::optional<double> to, int fps, FrameRange& range,

@@ -5,12 +5,10 @@
 #include <optional>
 #include <string>
 
-// The live show starts its clock at this reading right after playback begins, so video time v
-// shows show time 0.1 + v and music time v.
-constexpr double playbackStartClock = 0.1;
+#include "app/show.h"
+
 // The show ends with the first frame whose time is past this.
 constexpr float showEndTime = 107.0f;
-constexpr int musicRate = 44100;
 
 // The show time of video frame n, rounded to a float as the live frame loop rounds its clock.
 float ShowTimeOfFrame(int64_t frame, int fps);

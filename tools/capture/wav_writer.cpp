@@ -28,8 +28,8 @@ std::vector<unsigned char> WavHeader(uint32_t dataBytes)
     PutLittleEndian(header, 16, 4);
     PutLittleEndian(header, 1, 2);  // integer PCM
     PutLittleEndian(header, channels, 2);
-    PutLittleEndian(header, musicRate, 4);
-    PutLittleEndian(header, musicRate * channels * bytesPerSample, 4);
+    PutLittleEndian(header, musicFramesPerSecond, 4);
+    PutLittleEndian(header, musicFramesPerSecond * channels * bytesPerSample, 4);
     PutLittleEndian(header, channels * bytesPerSample, 2);
     PutLittleEndian(header, 8 * bytesPerSample, 2);
     text("data");

@@ -1,0 +1,72 @@
+// The show's start-up steps and its frame pass, in the order the show runs them.
+#include "app/show.h"
+
+#include <GL/glew.h>
+#include <GL/gl.h>
+
+#include <cstdio>
+
+#include "app/show_gl.h"
+#include "intro/show_objects.h"
+
+namespace {
+
+constexpr int windowWidth = 800, windowHeight = 600;
+constexpr int windowAlphaBits = 32, windowDepthBits = 24;
+
+}  // namespace
+
+bool OpenShowWindow(const ShowSettings& settings)
+{
+    glfw2::Init();
+    std::remove("demo.log");
+
+    if (!glfw2::OpenWindow(windowWidth, windowHeight, 0, 0, 0, windowAlphaBits, windowDepthBits, 0,
+                           settings.windowMode)) {
+        glfw2::Terminate();
+        return false;
+    }
+    glfw2::SetWindowTitle("moirafest 05 zizidi - Drav+512");
+    glfw2::Disable(glfw2::STICKY_KEYS);
+    glfw2::SwapInterval(settings.swapInterval);
+    glfw2::SetTime(0.0);
+
+    SetUpShowGl();
+    return true;
+}
+
+void LoadShow()
+{
+    sequencer.Load("./data/syncpoints.ess");
+    glfw2::SetTime(clockAtPlaybackStart);
+}
+
+void DrawShowFrame(float time)
+{
+    frameTime = time;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    sequencer.Frame();
+}
+
+bool PresentShowFrame()
+{
+    glfw2::SwapBuffers();
+    if (glfw2::GetKey(glfw2::KEY_ESC))
+        return false;
+    return glfw2::GetWindowParam(glfw2::OPENED);
+}
+
+void RunShow()
+{
+    do
+        DrawShowFrame(static_cast<float>(glfw2::GetTime()));
+    while (PresentShowFrame());
+    glfw2::Terminate();
+}
+
+unsigned PlayPositionAtShowTime(double time)
+{
+    const double played = time - clockAtPlaybackStart;
+    return played > 0.0 ? static_cast<unsigned>(played * musicFramesPerSecond) : 0u;
+}

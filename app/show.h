@@ -1,0 +1,39 @@
+// The show's start-up and frame pass, shared by the show itself, the benchmark and the capture.
+// They differ only in the window they ask for, where a frame's time and music readings come
+// from, and where a drawn frame goes.
+#pragma once
+
+#include "platform/window.h"
+
+// The clock's reading when playback begins: by show time t, t - 0.1 s of music has played.
+constexpr double clockAtPlaybackStart = 0.1;
+constexpr int musicFramesPerSecond = 44100;
+
+struct ShowSettings {
+    // glfw2::FULLSCREEN for the show, glfw2::HIDDEN for programs that render offscreen.
+    int windowMode = glfw2::FULLSCREEN;
+    // 1 waits for the display's retrace at every swap; 0 lets a benchmark draw flat out.
+    int swapInterval = 1;
+};
+
+// Starts the window library, deletes the previous run's log, opens the show's 800x600 window
+// with its title, keys and swap interval, starts the clock at 0 and sets the GL state. False,
+// with the library shut down again, when the window cannot be opened.
+bool OpenShowWindow(const ShowSettings& settings);
+// Opens the music, runs the loading sequence and the warm-up frame, starts playback and sets
+// the clock to the show's first reading, 0.1 s.
+void LoadShow();
+
+// Draws the frame for `time` into the current target: the frame's clear and depth test, then
+// the sequencer's frame. Nothing is shown yet.
+void DrawShowFrame(float time);
+// Shows the drawn frame, which first processes window events. False once the show should end:
+// Escape is down or the window is no longer open.
+bool PresentShowFrame();
+
+// The show's own loop: each frame takes its time from the clock, is drawn and shown, until the
+// show ends; then the window library is shut down.
+void RunShow();
+
+// The music frames played by show time t, for programs that feed the music's readings.
+unsigned PlayPositionAtShowTime(double time);
