@@ -61,6 +61,19 @@ bool IsTooLargeToConvert()
     return pixels > largestPicturePixels;
 }
 
+// Reads the picture at path into the bound image: null when it can be used, else the reason.
+// A picture refused by its header is never shown to DevIL.
+const char* ReadPicture(const char* path)
+{
+    if (const char* problem = PictureHeaderProblem(path))
+        return problem;
+    if (!ilLoadImage(path))
+        return iluErrorString(ilGetError());
+    if (IsTooLargeToConvert())
+        return pictureTooLarge;
+    return nullptr;
+}
+
 }  // namespace
 
 ESDevILTexture::ESDevILTexture()
@@ -84,23 +97,19 @@ void ESDevILTexture::Load(const char* newPath)
     SelectOpenGlRenderer();
     ilGenImages(1, &imageId);
     ilBindImage(imageId);
-    // A path the field cannot hold is not read at all; the texture is left empty but still binds.
-    if (refused) {
-        path[0] = '\0';
-        LogMessage(errorFormat, pathTooLong, loggedPath);
-    } else {
+    // A path the field cannot hold is not read at all.
+    const char* problem = pathTooLong;
+    path[0] = '\0';
+    if (!refused) {
         std::strcpy(path, newPath);
-        // A picture refused by its header is never shown to DevIL and ends up like a missing one.
-        if (const char* problem = PictureHeaderProblem(path)) {
-            LogMessage(errorFormat, problem, path);
-        } else if (!ilLoadImage(path)) {
-            LogMessage(errorFormat, iluErrorString(ilGetError()), path);
-        } else if (IsTooLargeToConvert()) {
-            LogMessage(errorFormat, pictureTooLarge, path);
-            ilDeleteImages(1, &imageId);
-            ilGenImages(1, &imageId);
-            ilBindImage(imageId);
-        }
+        problem = ReadPicture(path);
+    }
+    // Whatever the reason, a picture that cannot be used leaves a fresh, empty image that binds.
+    if (problem) {
+        LogMessage(errorFormat, problem, loggedPath);
+        ilDeleteImages(1, &imageId);
+        ilGenImages(1, &imageId);
+        ilBindImage(imageId);
     }
     ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE);
     iluGetImageInfo(&info);

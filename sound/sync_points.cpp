@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "sound/sync_rule.h"
+
 void SyncPointList::Add(unsigned pcmOffset, const char* name)
 {
     points.push_back({pcmOffset, name});
@@ -19,7 +21,7 @@ void SyncPointList::PrepareForPlayback()
 void SyncPointList::ReportPassed(unsigned position, FSOUND_STREAM* stream,
                                  FSOUND_STREAMCALLBACK callback, void* userData)
 {
-    for (; nextPoint < points.size() && points[nextPoint].pcmOffset < position; ++nextPoint) {
+    for (; nextPoint < points.size() && SyncPointPassed(points[nextPoint].pcmOffset, position); ++nextPoint) {
         if (callback)
             callback(stream, points[nextPoint].name, int(points[nextPoint].pcmOffset), userData);
     }

@@ -13,7 +13,8 @@ public:
     // Orders the points by offset (keeping the order of addition for equal offsets) and rewinds.
     void PrepareForPlayback();
 
-    // Audio thread: reports, once each and in order, every point whose frame lies before position.
+    // Audio thread: reports, once each and in order, every point playback has passed
+    // by position.
     void ReportPassed(unsigned position, FSOUND_STREAM* stream, FSOUND_STREAMCALLBACK callback,
                       void* userData);
 

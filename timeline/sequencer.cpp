@@ -5,15 +5,13 @@
 
 #include <cstring>
 
+#include "sound/sync_rule.h"
+
 float frameTime = 0.0f;
 
 namespace {
 
 constexpr const char* musicPath = "./data/zelk-zizidi.ogg";
-
-// The sync index Frame handled last, and the time passed to the current scene.
-int lastHandledIndex = -1;
-float sceneTime = 0.0f;
 
 void ResetTextureUnits()
 {
@@ -44,7 +42,7 @@ int MostRecentlyPassedIndex(const SyncPoint* records, uint32_t count, unsigned p
     int passed = -1;
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t offset = records[i].pcmOffset;
-        if (offset <= playPosition && (passed < 0 || offset >= records[passed].pcmOffset))
+        if (SyncPointPassed(offset, playPosition) && (passed < 0 || offset >= records[passed].pcmOffset))
             passed = static_cast<int>(i);
     }
     return passed;
@@ -60,10 +58,6 @@ Sequencer::Sequencer(MusicStream& music, Scene& intro) : Sequencer(music, intro,
 Sequencer::Sequencer(MusicStream& music, Scene& intro, PlayPositionSource& playPosition)
     : music(music), intro(intro), playPosition(playPosition)
 {
-    // The show has one sequencer; starting the file's timeline state with each one lets every
-    // sequencer (one per test) begin where the show's does.
-    lastHandledIndex = -1;
-    sceneTime = 0.0f;
 }
 
 bool Sequencer::Load(const char* path)

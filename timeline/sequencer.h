@@ -47,10 +47,6 @@ public:
     Scene* scenes[sceneTableSize] = {};
     // The names as registered with the stream: always NUL-terminated, all 64 bytes kept.
     char registeredNames[syncPointCapacity][syncNameSize + 1] = {};
-    // The record passed last as the previous poll saw it. requestedIndex learns only of a change
-    // to it, so a scene wrap's 0 stands until playback passes the next sync point.
-    int passedIndex = -1;
-
 private:
     void PollPlayPosition();
     void LeaveScene();
@@ -58,4 +54,10 @@ private:
     MusicStream& music;
     Scene& intro;
     PlayPositionSource& playPosition;
+    // The sync index Frame handled last, and the time passed to the current scene.
+    int lastHandledIndex = -1;
+    float sceneTime = 0.0f;
+    // The record passed last as the previous poll saw it. requestedIndex learns only of a change
+    // to it, so a scene wrap's 0 stands until playback passes the next sync point.
+    int passedIndex = -1;
 };

@@ -40,7 +40,7 @@ signed char Record(FSOUND_STREAM* stream, const char* name, int offset, void* us
 
 using SyncPoints = SoundTest;
 
-TEST_F(SyncPoints, FireOnceInOffsetOrderWithTheBlockThatHoldsThem)
+TEST_F(SyncPoints, FireOnceInOffsetOrderWhenPlaybackReachesThem)
 {
     struct Point {
         unsigned offset;
@@ -53,7 +53,7 @@ TEST_F(SyncPoints, FireOnceInOffsetOrderWithTheBlockThatHoldsThem)
         {fixtureFrames, "end"}, {fixtureFrames + 100000, "far-past-the-end"},
     };
     const char* expectedOrder[] = {"start", "first-block", "second-block", "tie-a", "tie-b",
-                                   "last-frame"};
+                                   "last-frame", "end"};
 
     const TempFile file(
         EncodeOgg(Sine(int(fixtureFrames), 2, 440.0f, [](int, int) { return 0.5f; }), 2));
@@ -89,9 +89,9 @@ TEST_F(SyncPoints, FireOnceInOffsetOrderWithTheBlockThatHoldsThem)
         EXPECT_EQ(report.stream, stream);
         EXPECT_EQ(report.userData, &recorder);
         EXPECT_NE(report.thread, std::this_thread::get_id());
-        // The device takes whole blocks from the start of playback, so a point fires when the
-        // block holding its frame has been handed out.
-        const unsigned blockEnd = (added->offset / levelBlockFrames + 1) * levelBlockFrames;
-        EXPECT_EQ(report.position, std::min(blockEnd, fixtureFrames));
+        // The device takes whole blocks from the start of playback, so a point fires with the
+        // first block whose end reaches its frame.
+        const unsigned blocks = std::max(1u, (added->offset + levelBlockFrames - 1) / levelBlockFrames);
+        EXPECT_EQ(report.position, std::min(blocks * levelBlockFrames, fixtureFrames));
     }
 }
