@@ -176,8 +176,24 @@ void Build(Stems& stems, double start, const Chord& first, const Chord& second, 
     AddRiser(stems.impacts, start, beats * beatSeconds, 0.45f);
 }
 
-// The full groove: four-on-the-floor with accents on beats 1 and 3, claps, rolling bass, pumping
-// pads and the hook; the second drop adds the arpeggio and doubles the hook an octave up.
+// A drop's phrase accents: every four bars in its first half, every two in its second, where the
+// hook's last round drives on to the end.
+bool IsAccentBar(int bar, int bars)
+{
+    return bar < bars / 2 ? bar % 4 == 0 : bar % 2 == 0;
+}
+
+// The hit on a drop's phrase accent, over its kick: crash, clap and a short bright chord stab.
+void PhraseHit(Stems& stems, double time, const Chord& chord, float crash)
+{
+    AddCrash(stems.impacts, time, crash);
+    AddClap(stems.percussion, time, 0.5f);
+    for (int note : chord.padNotes)
+        AddPadNote(stems.impacts, time, 0.15, note + 12, 0.12f, 0.004, 0.5);
+}
+
+// The full groove: four-on-the-floor with beats 1 and 3 leaning, claps, rolling bass, pumping pads
+// and the hook; the second drop adds the arpeggio and doubles the hook an octave up.
 void Drop(Stems& stems, double start, int bars, bool secondDrop)
 {
     for (int bar = 0; bar < bars; ++bar) {
@@ -188,22 +204,21 @@ void Drop(Stems& stems, double start, int bars, bool secondDrop)
         GrooveHats(stems, barStart, 1.0f);
         if (secondDrop)
             Arpeggio(stems, barStart, chord, 0.3f);
+        const bool accentBar = IsAccentBar(bar, bars);
         for (int beat = 0; beat < 4; ++beat) {
             const double at = barStart + beat * beatSeconds;
-            const bool accent = beat % 2 == 0;
-            Kick(stems, at, accent ? 1.0f : 0.85f, accent);
+            Kick(stems, at, beat % 2 == 0 ? 1.0f : 0.85f, accentBar && beat == 0);
             if (beat % 2 == 1)
                 AddClap(stems.percussion, at, 0.55f);
         }
-        if (bar % 8 == 0 && bar > 0)
-            AddCrash(stems.impacts, barStart, 0.4f);
+        if (accentBar)
+            PhraseHit(stems, barStart, chord, bar == 0 ? 0.55f : 0.45f);
         if (bar == bars - 1) {
             for (int step = 8; step < stepsPerBar; ++step) {
                 AddSnare(stems.percussion, StepTime(barStart, step), 0.25f + 0.05f * (step - 8));
             }
         }
     }
-    AddCrash(stems.impacts, start, 0.55f);
     for (int round = 0; round < bars / 8; ++round) {
         const double roundStart = start + round * 8 * barSeconds;
         PlayHook(stems.lead, roundStart, 0, 8, 0, 0.5f, false);
@@ -233,33 +248,18 @@ void Break(Stems& stems, double start)
     PlayHook(stems.lead, start + 4 * barSeconds, 0, 4, 0, 0.55f, false);
 }
 
-// From the change at 95 s: the answer of the hook over a thinning groove, then a last chord that
-// rings out.
+// From 95 s, as the picture pulls back: one last hit on the home chord, which then rings out while
+// the hook's last notes echo away; the master's fade has it silent by about 106 s.
 void Outro(Stems& stems, double start)
 {
     Hit(stems, start, ChordAm());
-    for (int bar = 0; bar < 4; ++bar) {
-        const double barStart = start + bar * barSeconds;
-        const Chord& chord = MainProgression()[bar];
-        PlayPadChord(stems, barStart, barSeconds, chord, 0.45f, 0.2, 0.8);
-        AddBassNote(stems.bass, barStart, barSeconds - 0.1, chord.bassNote, 0.55f);
-        Arpeggio(stems, barStart, chord, 0.4f);
-        for (int beat = 0; beat < 4; ++beat) {
-            const double at = barStart + beat * beatSeconds;
-            const bool onHit = bar == 0 && beat == 0;
-            if (beat % 2 == 0 && !onHit)
-                Kick(stems, at, 0.7f, false);
-            AddHat(stems.percussion, at + beatSeconds / 2, 0.18f, 0.05, 0.3f);
-        }
+    PlayPadChord(stems, start, 3.0, ChordAm(), 0.5f, 0.01, 8.0);
+    AddBassNote(stems.bass, start, 3.0, ChordAm().bassNote, 0.5f);
+    static const int fallingNotes[] = {76, 72, 69, 64};
+    for (int n = 0; n < 4; ++n) {
+        const double at = start + (n + 1) * beatSeconds;
+        AddPluckNote(stems.arp, at, fallingNotes[n], 0.5f - 0.08f * n, n % 2 == 0 ? -0.3f : 0.3f);
     }
-    PlayHook(stems.lead, start, 4, 4, 0, 0.55f, false);
-    const double last = start + 4 * barSeconds;
-    PlayPadChord(stems, last, 4.5, ChordAm(), 0.3f, 0.05, 2.5);
-    AddBassNote(stems.bass, last, 5.0, ChordAm().bassNote, 0.4f);
-    for (int note : ChordAm().padNotes)
-        AddPluckNote(stems.arp, last, note + 12, 0.35f, 0.0f);
-    AddBoom(stems.kick, last, 0.5f);
-    AddCrash(stems.impacts, last, 0.3f);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The loudness the show expects over time: ordinary peaks, accent peaks, and the closing fade.
+// The loudness the show expects over time: how loud each passage sits, the accents, the closing
+// fade.
 #pragma once
 
 #include <vector>
@@ -7,25 +8,43 @@
 
 namespace music {
 
-struct Accent {
+// The mix is scaled by drive, then limited to ceiling (per channel, 0..1); both change linearly
+// from one point to the next and hold before the first and after the last.
+struct LevelPoint {
     double time;
-    float ceiling;  // per-channel peak allowed at this hit, 0..1
+    float drive;
+    float ceiling;
 };
 
-// The show flashes when the combined level passes 0.9 and goes still above 1.0, so ordinary peaks
-// stay under the normal ceiling and only accents reach theirs.
+struct Accent {
+    double time;
+    float ceiling;  // per-channel peak this hit is lifted or limited to, 0..1
+};
+
+// The show flashes when the combined level passes 0.9 and goes still above 1.0, so passages stay
+// under their ceilings and only accents reach theirs.
 struct LevelPlan {
-    float normalCeiling;
+    std::vector<LevelPoint> points;
     std::vector<Accent> accents;
     double fadeStart;
     double fadeEnd;
+
+    float DriveAt(double seconds) const;
+    float CeilingAt(double seconds) const;
 };
 
 LevelPlan ShowLevelPlan(const std::vector<double>& accentTimes);
 
 // Seconds around an accent during which its ceiling applies.
 constexpr double accentLead = 0.003;
-constexpr double accentSpan = 0.05;
+constexpr double accentSpan = 0.045;
+
+// The combined level that counts as a flash in the show, and the one above which it goes still.
+constexpr float flashLevel = 0.9f;
+constexpr float stillLevel = 1.0f;
+
+// The highest decoded level in an accent's window.
+float AccentLevel(const Accent& accent, const DecodedLevels& levels);
 
 // The encoder moves peaks by a few percent. Compares each accent's decoded level with the target
 // band and rescales the ceilings that missed it; returns how many it changed.

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "tools/music/level_meter.h"
+#include "tools/music/level_plan.h"
 
 namespace music {
 
 // Returns true when every shape check passes.
-bool ReportLevels(const DecodedLevels& levels);
+bool ReportLevels(const DecodedLevels& levels, const LevelPlan& plan);
 
 }  // namespace music

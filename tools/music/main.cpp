@@ -33,7 +33,7 @@ std::vector<music::SyncPoint> SectionSyncPoints()
 
 // Masters, encodes and decodes again until every accent reads inside its band, or the passes run
 // out.
-bool WriteMasteredTrack(const music::StereoBuffer& mix, music::LevelPlan plan,
+bool WriteMasteredTrack(const music::StereoBuffer& mix, music::LevelPlan& plan,
                         music::DecodedLevels& levels)
 {
     for (int pass = 1; pass <= masteringPasses; ++pass) {
@@ -62,7 +62,8 @@ int main()
     music::Stems stems = music::ArrangeSong();
     const music::StereoBuffer mix = music::MixStems(stems);
     music::DecodedLevels levels;
-    if (!WriteMasteredTrack(mix, music::ShowLevelPlan(stems.accentTimes), levels))
+    music::LevelPlan plan = music::ShowLevelPlan(stems.accentTimes);
+    if (!WriteMasteredTrack(mix, plan, levels))
         return 1;
 
     const std::vector<music::SyncPoint> points = SectionSyncPoints();
@@ -76,5 +77,5 @@ int main()
         std::printf("  %-8s %9u frames  %7.3f s\n", point.name.c_str(), point.pcmOffset,
                     static_cast<double>(point.pcmOffset) / music::sampleRate);
     }
-    return music::ReportLevels(levels) ? 0 : 2;
+    return music::ReportLevels(levels, plan) ? 0 : 2;
 }

@@ -1,4 +1,5 @@
-// The master stage: a look-ahead limiter that follows the level plan, then the closing fade.
+// The master stage: the passages' drive and lifted accents, a look-ahead limiter that follows the
+// level plan, then the closing fade.
 #pragma once
 
 #include "tools/music/level_plan.h"

@@ -7,9 +7,9 @@ namespace music {
 const std::vector<Section>& SongSections()
 {
     static const std::vector<Section> sections = {
-        {"intro", 0.0, 5.0, false},    {"build", 5.0, 10.0, false},   {"drop", 10.0, 42.0, true},
-        {"break", 42.0, 58.0, true},   {"build2", 58.0, 63.0, false}, {"drop2", 63.0, 95.0, true},
-        {"outro", 95.0, 110.0, false},
+        {"intro", 0.0, 5.0},    {"build", 5.0, 10.0},   {"drop", 10.0, 42.0},
+        {"break", 42.0, 58.0},  {"build2", 58.0, 63.0}, {"drop2", 63.0, 95.0},
+        {"outro", 95.0, 110.0},
     };
     return sections;
 }

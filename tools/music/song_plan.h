@@ -10,7 +10,6 @@ struct Section {
     const char* name;
     double start;
     double end;
-    bool mainGroove;  // a full-band section whose level drives the show's steady colours
 };
 
 const std::vector<Section>& SongSections();
