@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/show_gl.h"
+#include "intro/caption_math.h"
 #include "intro/intro_scene.h"
 #include "intro/loading_sequence.h"
 #include "intro/show_objects.h"
@@ -232,10 +233,14 @@ TEST_F(IntroFrameTest, LoudFramesFlashAndShowTheCaptionAsASilhouette)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "stream level " << c.streamLevel);
         const Screen screen = RenderAt(0.0f, c.streamLevel);
-        // The top left corner lies outside the band and the caption; only the flash changes it.
+        // The top left corner lies outside the band and the caption; only the flash changes it,
+        // to the light grey that the squared corner colour of the grey texture gives on white.
         const Rgb corner = screen.At(5, screenHeight - 5);
         EXPECT_TRUE(corner.IsGrey(0));
         EXPECT_EQ(!corner.IsWhite(), c.flash);
+        if (c.flash) {
+            EXPECT_GE(corner.r, 230) << "a flash should read as a bright wash";
+        }
 
         int coloured = 0, black = 0;
         PixelBox blackBox;
@@ -256,6 +261,32 @@ TEST_F(IntroFrameTest, LoudFramesFlashAndShowTheCaptionAsASilhouette)
             EXPECT_LE(blackBox.right, captionSquare.right);
             EXPECT_GE(blackBox.bottom, int(ScreenY(c.streamLevel, 2.0)));
         }
+    }
+}
+
+TEST_F(IntroFrameTest, EveryCaptionStaysWholeOnScreenAtItsHighestSway)
+{
+    // At whole turns of 2 pi seconds the caption does not sway sideways and rises by the full
+    // level; a level of 1.0 is the highest that is not drawn as near silence. One such time falls
+    // within the showing of each of the fifteen captions. At that level the caption shows as a
+    // black silhouette over the bright flash, so its black pixels are its whole shape.
+    for (int turn = 1; turn <= 15; ++turn) {
+        const float t = float(2.0 * M_PI * turn);
+        ASSERT_EQ(CaptionIndex(t), turn - 1) << "t = " << t;
+        SCOPED_TRACE(testing::Message() << "caption slot " << turn - 1 << " at t = " << t);
+        const Screen screen = RenderAt(t, 1.0f);
+        PixelBox black;
+        int blackPixels = 0;
+        for (int y = 0; y < screenHeight; ++y)
+            for (int x = 0; x < screenWidth; ++x)
+                if (screen.At(x, y).Brightest() == 0) {
+                    black.Add(x, y);
+                    ++blackPixels;
+                }
+        EXPECT_GT(blackPixels, 5000);
+        EXPECT_LT(black.top, screenHeight - 1) << "the caption's top is cut off";
+        EXPECT_GT(black.left, 0);
+        EXPECT_LT(black.right, screenWidth - 1);
     }
 }
 

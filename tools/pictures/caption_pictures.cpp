@@ -1,23 +1,35 @@
 // Caption pictures: the invitation's texts, each centred in the band of the picture that stays on
-// screen.
+// screen at the caption's highest sway.
 #include "tools/pictures/caption_pictures.h"
 
 #include "tools/pictures/outlined_text.h"
 #include "tools/pictures/party_style.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
 
 const int size = captionPictureSize;
-// The show cuts the top of a caption off and sways it, so the text keeps to this band, measured
-// from the bottom.
-const float bandLow = 0.09f;
-const float bandHigh = 0.79f;
+// Two units in front of the eye the 130-degree view reaches 2 tan 65 degrees up from the centre.
+// The caption's 5-unit square is centred 2.5 above the centre and sways up by level x cos t, at
+// most 1 because a level above 1 is drawn as 0.1. What lies below the top edge at that highest
+// sway is the band for the text, as a share of the picture measured from its bottom (0.658).
+const double pi = 3.14159265358979;
+const double viewHalfExtent = 2.0 * std::tan(65.0 * pi / 180.0);
+const double restingCentre = 2.5;
+const double largestRise = 1.0;
+const double pictureSide = 5.0;
+const float bandHigh = static_cast<float>(
+    (viewHalfExtent - (restingCentre + largestRise) + pictureSide / 2.0) / pictureSide);
+// The lower edge sways between 1 below and 1 above the centre line, always on the screen; the
+// text keeps a few rows from it, and from the band's top, for the texture's filtering.
+const float bandLow = 0.03f;
+const int filterMargin = 2;
 const float sideMargin = 0.06f;
 const OutlineStyle outline{partyStyle::navy, 5, 7, true};
-const int largestEmWidth = 96;
+const int largestEmWidth = 128;
 const float linePitch = 1.05f;
 const int nearKeySteps = 48;
 
@@ -32,6 +44,12 @@ int RowFromBottom(float fraction)
 int Column(float fraction)
 {
     return partyStyle::ColumnFromLeft(size, fraction);
+}
+
+// The first whole row below the band's top, counted from the picture's top.
+int BandTopRow()
+{
+    return static_cast<int>(std::ceil(static_cast<float>(size) * (1.0f - bandHigh)));
 }
 
 }  // namespace
@@ -53,7 +71,7 @@ const std::vector<std::vector<std::string>>& CaptionTexts()
         {"bitmoss", "hazeloop", "ferrokite"},
         {"yolkware", "tapewyrm", "and you!"},
         {"zizidi by", "drav+512"},
-        {"see you", "there!"},
+        {"moirafest 05", "plinkerholm", "21-23 oct 2005", "see you there!"},
         {"hidden hi", "to all", "hex peekers"},
     };
     return texts;
@@ -63,7 +81,7 @@ RgbCanvas MakeCaptionPicture(FontFace& font, std::size_t index)
 {
     const std::vector<std::string>& lines = CaptionTexts().at(index);
     const TextBox box{
-        Column(sideMargin) + outline.radiusX, RowFromBottom(bandHigh) + outline.radiusY,
+        Column(sideMargin) + outline.radiusX, BandTopRow() + filterMargin + outline.radiusY,
         Column(1.0f - sideMargin) - outline.radiusX, RowFromBottom(bandLow) - outline.radiusY};
     TextBlockStyle style;
     style.stretch = partyStyle::screenStretch;

@@ -1,4 +1,5 @@
-// Grey tile: a bevelled square, dark at its rim and light in the middle, with fixed-seed grain.
+// Grey tile: a bevelled square, dark at its rim and light in the middle, with fixed-seed grain, and
+// light rounded caps in its corners.
 #include "tools/pictures/grey_tile.h"
 
 #include "tools/pictures/grain_noise.h"
@@ -17,6 +18,22 @@ const float bevelWidth = 14.0f;
 const float slopeLight = 18.0f;
 const int grainAmplitude = 7;
 const std::uint32_t grainSeed = 0x67726973u;
+// The show's flash takes the tile's colour at texture coordinate (0, 0), where repeat wrapping
+// meets all four corners, and squares it: light caps there make the flash a bright wash. Their
+// radius covers an 8 x 8 corner block, so the coarser mipmap levels down to 16 x 16 stay as light.
+const float capLevel = 250.0f;
+const float capRadius = 12.0f;
+const float capEdge = 1.5f;
+const int capGrainAmplitude = 2;
+
+// 1 inside a corner cap, 0 outside it, with a soft edge between.
+float CapShare(float fromLeft, float fromTop, float fromRight, float fromBottom)
+{
+    const float sideways = std::min(fromLeft, fromRight) + 0.5f;
+    const float upwards = std::min(fromTop, fromBottom) + 0.5f;
+    const float distance = std::hypot(sideways, upwards);
+    return std::clamp((capRadius - distance) / capEdge + 0.5f, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -38,8 +55,11 @@ RgbCanvas MakeGreyTile()
                 const bool litSide = std::min(fromLeft, fromTop) <= std::min(fromRight, fromBottom);
                 level += litSide ? slopeLight : -slopeLight;
             }
-            const int value = std::clamp(
-                static_cast<int>(std::lround(level)) + grain.Next(grainAmplitude), 0, 255);
+            const float cap = CapShare(fromLeft, fromTop, fromRight, fromBottom);
+            const int grainHere = cap > 0.0f ? capGrainAmplitude : grainAmplitude;
+            level += (capLevel - level) * cap;
+            const int value =
+                std::clamp(static_cast<int>(std::lround(level)) + grain.Next(grainHere), 0, 255);
             const auto grey = static_cast<std::uint8_t>(value);
             tile.At(x, y) = Rgb{grey, grey, grey};
         }

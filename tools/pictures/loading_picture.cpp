@@ -1,5 +1,5 @@
-// Loading picture: moiré background, a plain framed strip under the progress bar, the name above,
-// the where and when below.
+// Loading picture: moiré background, the framed track where the progress bar grows, the name
+// above, the where and when below.
 #include "tools/pictures/loading_picture.h"
 
 #include "tools/pictures/outlined_text.h"
@@ -21,11 +21,22 @@ int Column(float fraction)
     return partyStyle::ColumnFromLeft(size, fraction);
 }
 
-// The bar covers 10 % to 57.5 % across and 36 % to 44 % up; a full bar would end at 58 %.
-const float barLeft = 0.10f;
-const float barFullRight = 0.58f;
-const float barLow = 0.36f;
-const float barHigh = 0.44f;
+// The picture fills a 5-unit square centred on the loading view. Step k of the progress bar (k = 0
+// to 15) runs from x = -2 to x = 0.4 x k / 16 and from y = -0.7 to y = -0.3, so the bar already
+// reaches the middle at its first step and grows only to 57.5 % across by its last.
+const float pictureSide = 5.0f;
+const int barSteps = 16;
+
+float PictureShare(float units)
+{
+    return units / pictureSide + 0.5f;
+}
+
+const float barLow = PictureShare(-0.7f);
+const float barHigh = PictureShare(-0.3f);
+// The track is framed where the bar grows, from its first step's right edge to its last's.
+const float trackLeft = PictureShare(0.0f);
+const float trackRight = PictureShare(0.4f * static_cast<float>(barSteps - 1) / barSteps);
 const int barFrameGap = 3;
 const int barFrameThickness = 2;
 const int pictureBorder = 6;
@@ -56,11 +67,12 @@ void PaintBarStrip(RgbCanvas& canvas)
 {
     canvas.FillRect(Column(0.05f), RowFromBottom(0.50f), Column(0.63f), RowFromBottom(0.30f),
                     partyStyle::cream);
-    const int left = Column(barLeft) - barFrameGap;
-    const int right = Column(barFullRight) + barFrameGap;
+    const int left = Column(trackLeft) - barFrameGap;
+    const int right = Column(trackRight) + barFrameGap;
     const int top = RowFromBottom(barHigh) - barFrameGap;
     const int bottom = RowFromBottom(barLow) + barFrameGap;
     const int thick = barFrameThickness;
+    canvas.FillRect(left, top, right, bottom, partyStyle::white);
     canvas.FillRect(left - thick, top - thick, right + thick, top, partyStyle::navy);
     canvas.FillRect(left - thick, bottom, right + thick, bottom + thick, partyStyle::navy);
     canvas.FillRect(left - thick, top, left, bottom, partyStyle::navy);

@@ -1,5 +1,5 @@
-// The loading picture: the party's name and a loading line over a light moiré, with a plain strip
-// for the progress bar.
+// The loading picture: the party's name and a loading line over a light moiré, with a framed track
+// where the progress bar grows.
 #pragma once
 
 #include "tools/pictures/font_face.h"

@@ -50,7 +50,7 @@ int main()
 
     bool ok = SaveForQuad(MakeLoadingPicture(bold), "loading.bmp");
     ok = Save(MakeGreyTile(), "gris.bmp") && ok;
-    ok = Save(MakeLogoPicture(bold), "zizidi.bmp") && ok;
+    ok = Save(MakeLogoPicture(), "zizidi.bmp") && ok;
     for (std::size_t index = 0; index < CaptionTexts().size(); ++index) {
         const RgbCanvas caption = MakeCaptionPicture(bold, index);
         const std::string name = "text" + std::to_string(index + 1) + ".bmp";
