@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -161,15 +162,6 @@ TEST_F(ShowRun, NoDisplayEndsWithAClearError)
     EXPECT_NE(run.StandardError().find(error), std::string::npos) << run.StandardError();
 }
 
-TEST_F(ShowRun, MissingMusicIsFatal)
-{
-    fs::remove("data/zelk-zizidi.ogg");
-    ShowProcess& run = Start();
-    EXPECT_EQ(run.WaitForExit(30), 1);
-    EXPECT_NE(run.Log().find("Cant find ./data/zelk-zizidi.ogg!GetLastError: "), std::string::npos)
-        << run.Log();
-}
-
 // Broken data: each case must end cleanly, never crash, and say what was wrong in the log.
 struct BrokenData {
     const char* name;
@@ -179,6 +171,12 @@ struct BrokenData {
     const char* logText;
     size_t logTextCount;
 };
+
+// How test listings and failure messages show a case: what was done to which file, and the end.
+void PrintTo(const BrokenData& c, std::ostream* out)
+{
+    *out << c.file << (c.bytes ? " replaced" : " removed") << ", exit " << c.exitCode;
+}
 
 std::string Truncated(const std::string& original) { return original.substr(0, 100); }
 std::string Garbage(const std::string&) { return std::string(4000, '\x5a'); }
@@ -222,6 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenData{"MissingSyncPoints", "syncpoints.ess", nullptr, 0, "./data/syncpoints.ess", 1},
         BrokenData{"OverlongSyncPoints", "syncpoints.ess", OverlongSyncCount, 0, "4096", 1},
         BrokenData{"GarbageMusic", "zelk-zizidi.ogg", Garbage, 1,
+                   "Cant find ./data/zelk-zizidi.ogg!GetLastError: ", 1},
+        BrokenData{"MissingMusic", "zelk-zizidi.ogg", nullptr, 1,
                    "Cant find ./data/zelk-zizidi.ogg!GetLastError: ", 1}),
     [](const testing::TestParamInfo<BrokenData>& info) { return std::string(info.param.name); });
 

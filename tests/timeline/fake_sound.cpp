@@ -8,6 +8,20 @@ struct FSOUND_STREAM {};
 
 FakeSound fakeSound;
 
+const std::vector<std::string> openCallsBeforePolling = {
+    "SetMaxHardwareChannels(4)",
+    "SetMinHardwareChannels(2)",
+    "SetMixer(6)",
+    "SetOutput(2)",
+    "SetBufferSize(80)",
+    "Init(44100, 2, 0x2)",
+    "GetDriver()",
+    "GetDriverName(3)",
+    "Stream_Open(./data/zelk-zizidi.ogg, 0x1020001, 0, 0)",
+    "SetPanSeperation(1)",
+    "SetSFXMasterVolume(255)",
+};
+
 namespace {
 
 FSOUND_STREAM theStream;

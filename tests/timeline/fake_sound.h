@@ -19,3 +19,6 @@ struct FakeSound {
 };
 
 extern FakeSound fakeSound;
+
+// What MusicStream::Open records with the show's values before it first asks for the open state.
+extern const std::vector<std::string> openCallsBeforePolling;

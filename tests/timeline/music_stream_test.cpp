@@ -19,20 +19,6 @@ namespace {
 constexpr const char* musicPath = "./data/zelk-zizidi.ogg";
 const std::string waitLine = "FMOD: Stream is openning... waiting 80ms\n";
 
-const std::vector<std::string> openCalls = {
-    "SetMaxHardwareChannels(4)",
-    "SetMinHardwareChannels(2)",
-    "SetMixer(6)",
-    "SetOutput(2)",
-    "SetBufferSize(80)",
-    "Init(44100, 2, 0x2)",
-    "GetDriver()",
-    "GetDriverName(3)",
-    "Stream_Open(./data/zelk-zizidi.ogg, 0x1020001, 0, 0)",
-    "SetPanSeperation(1)",
-    "SetSFXMasterVolume(255)",
-};
-
 class MusicStreamCalls : public ::testing::Test {
 protected:
     void SetUp() override { fakeSound = FakeSound(); }
@@ -51,7 +37,7 @@ TEST_F(MusicStreamCalls, MakesTheCallsInOrderWithTheShowsValues)
     music.Play();
     music.Level();
 
-    std::vector<std::string> expected = openCalls;
+    std::vector<std::string> expected = openCallsBeforePolling;
     expected.insert(expected.end(), {
         "Stream_GetOpenState(stream)",
         "Stream_AddSyncPoint(stream, 88200, \"build\")",
@@ -89,7 +75,7 @@ TEST_F(MusicStreamCalls, WaitsEightyMillisecondsPerPollAfterTheSecondThatStillFi
         MusicStream stream;
         stream.Open(musicPath, FSOUND_OUTPUT_DSOUND);
 
-        std::vector<std::string> expected = openCalls;
+        std::vector<std::string> expected = openCallsBeforePolling;
         expected.insert(expected.end(), c.states.size(), "Stream_GetOpenState(stream)");
         EXPECT_EQ(fakeSound.calls, expected) << c.states.size() << " polls";
         std::string log = "FMOD: Using fake\n";

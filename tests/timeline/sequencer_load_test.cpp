@@ -19,22 +19,6 @@
 
 namespace {
 
-// Everything Open does when the stream is ready at once.
-const std::vector<std::string> openCalls = {
-    "SetMaxHardwareChannels(4)",
-    "SetMinHardwareChannels(2)",
-    "SetMixer(6)",
-    "SetOutput(2)",
-    "SetBufferSize(80)",
-    "Init(44100, 2, 0x2)",
-    "GetDriver()",
-    "GetDriverName(3)",
-    "Stream_Open(./data/zelk-zizidi.ogg, 0x1020001, 0, 0)",
-    "SetPanSeperation(1)",
-    "SetSFXMasterVolume(255)",
-    "Stream_GetOpenState(stream)",
-};
-
 const std::vector<std::string> startCalls = {
     "Stream_SetSyncCallback(stream, callback, (nil))",
     "intro.Load(\"\")",
@@ -71,7 +55,9 @@ protected:
 
     std::vector<std::string> Calls(std::vector<std::string> registrations) const
     {
-        std::vector<std::string> calls = openCalls;
+        // The stream is ready at the first poll.
+        std::vector<std::string> calls = openCallsBeforePolling;
+        calls.push_back("Stream_GetOpenState(stream)");
         calls.insert(calls.end(), registrations.begin(), registrations.end());
         calls.insert(calls.end(), startCalls.begin(), startCalls.end());
         return calls;
