@@ -81,4 +81,20 @@ TEST(FatalErrorDeathTest, TakesAFormatWithoutArgument)
     EXPECT_EQ(ReadLog(), std::string("FMOD: Init Error!GetLastError: ") + std::strerror(EIO) + "\n");
 }
 
+TEST(FatalErrorDeathTest, ReportsTheSystemTextAsItStoodBeforeTheLogChangedIt)
+{
+    ScopedWorkDir workDir;
+    // The C library refuses a field width beyond int: formatting the message sets errno itself.
+    EXPECT_EXIT(
+        {
+            errno = ENOENT;
+            FatalError("Cant find %99999999999s!", "./data/zelk-zizidi.ogg");
+        },
+        testing::ExitedWithCode(1), "");
+    const std::string log = ReadLog();
+    const std::string systemLine = std::string("GetLastError: ") + std::strerror(ENOENT) + "\n";
+    ASSERT_GE(log.size(), systemLine.size()) << log;
+    EXPECT_EQ(log.substr(log.size() - systemLine.size()), systemLine) << log;
+}
+
 }  // namespace
