@@ -1,5 +1,8 @@
 // Playing streams on the dummy driver: levels while playing, the end of playback, channel handles.
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -48,6 +51,24 @@ std::vector<Reading> PlayAndRead(FSOUND_STREAM* stream, int* channel)
     });
     EXPECT_TRUE(ended) << "playback reaches the stream's length";
     return readings;
+}
+
+// Keeps the audio thread inside a sync callback, in the middle of playing its stream, until let go.
+struct AudioThreadHold {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool holding = false;
+    bool released = false;
+};
+
+signed char HoldAudioThread(FSOUND_STREAM*, const char*, int, void* userData)
+{
+    AudioThreadHold& hold = *static_cast<AudioThreadHold*>(userData);
+    std::unique_lock<std::mutex> lock(hold.mutex);
+    hold.holding = true;
+    hold.changed.notify_all();
+    hold.changed.wait(lock, [&] { return hold.released; });
+    return 1;
 }
 
 bool IsWholeBlockInside(const Reading& reading, unsigned length)
@@ -214,4 +235,36 @@ TEST_F(Playback, ClosingAPlayingStreamFreesItsChannelAndOthersPlayOn)
     EXPECT_NE(secondChannel, firstChannel);
     EXPECT_TRUE(WaitUntil([&] { return FSOUND_Stream_GetPCMPosition(second) > 4096; }));
     // The fixture's TearDown closes the device with the second stream still playing.
+}
+
+TEST_F(Playback, ClosingWaitsUntilTheAudioThreadHasLetGoOfTheStream)
+{
+    const TempFile file(EncodeOgg(Sine(halfSecond, 2, 440.0f, [](int, int) { return 0.5f; }), 2));
+    FSOUND_STREAM* stream = FSOUND_Stream_Open(file.path().c_str(), streamMode, 0, 0);
+    AudioThreadHold hold;
+    ASSERT_TRUE(FSOUND_Stream_AddSyncPoint(stream, 0, "hold"));
+    ASSERT_TRUE(FSOUND_Stream_SetSyncCallback(stream, HoldAudioThread, &hold));
+    ASSERT_EQ(WaitForOpen(stream), FSOUND_OPENSTATE_READY);
+    ASSERT_GT(FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, false), 0);
+    {
+        std::unique_lock<std::mutex> lock(hold.mutex);
+        ASSERT_TRUE(hold.changed.wait_for(lock, std::chrono::seconds(10), [&] { return hold.holding; }));
+    }
+
+    std::atomic<bool> closed{false};
+    std::thread closer([&] {
+        FSOUND_Stream_Close(stream);
+        closed = true;
+    });
+    // However long this wait, Close must not return while the audio thread still plays the stream.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(closed) << "Close returned with the stream still in the audio thread's hands";
+
+    {
+        const std::lock_guard<std::mutex> lock(hold.mutex);
+        hold.released = true;
+    }
+    hold.changed.notify_all();
+    closer.join();
+    EXPECT_TRUE(closed);
 }
