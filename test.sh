@@ -22,4 +22,6 @@ fi
 
 export SDL_AUDIODRIVER=dummy
 ctest --test-dir build --output-on-failure -j2 "$@"
-[ $# -gt 0 ] || tools/run_fuzzers.sh  # the fuzzers run with the whole suite only
+[ $# -gt 0 ] && exit 0  # ThreadSanitizer and the fuzzers run with the whole suite only
+tools/run_tsan_tests.sh
+tools/run_fuzzers.sh
