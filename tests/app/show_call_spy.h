@@ -8,8 +8,9 @@
 #include <vector>
 
 struct ShowCallSpy {
-    // In call order: "draw" for each frame pass's opening clear of colour and depth alone (the
-    // scene's own clears add stencil or clear depth only), "show" for each swap.
+    // In call order: "draw" for each clear of colour and depth alone, which opens every frame the
+    // frame pass draws (the scene's own clears add stencil or clear depth only), "show" for each
+    // swap.
     std::vector<std::string> calls;
     // Runs at each swap while the frame to be shown is still in the back buffer.
     std::function<void()> beforeShow;

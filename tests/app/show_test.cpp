@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,23 +41,27 @@ size_t Count(const std::string& text, const std::string& part)
     return count;
 }
 
-// Screen column of a point x units sideways on the loading screen: a 130-degree view, two units away.
+// Where a point of the loading screen lands, x units sideways and y up from the centre: a
+// 130-degree view two units away, stretched over the window; row 0 at the bottom.
+const double halfExtent = 2.0 * std::tan(65.0 * M_PI / 180.0);
 double ScreenX(double x)
 {
-    const double halfExtent = 2.0 * std::tan(65.0 * M_PI / 180.0);
     return screenWidth * 0.5 * (1.0 + x / halfExtent);
+}
+double ScreenY(double y)
+{
+    return screenHeight * 0.5 * (1.0 + y / halfExtent);
 }
 
 // Where the black progress bar ends in the back buffer: the right edge of the black run through
-// the bar's middle row, which starts at the bar's left end, 2 units left of the centre.
+// the bar's middle row (it spans 0.3 to 0.7 units below the centre), from its left end at -2.
 int BarEndColumn()
 {
-    constexpr int middleRow = 265;  // the bar spans 0.3 to 0.7 units below the centre
     std::vector<unsigned char> row(3 * screenWidth);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, middleRow, screenWidth, 1, GL_RGB, GL_UNSIGNED_BYTE, row.data());
-    auto black = [&](int x) { return row[3 * x] == 0 && row[3 * x + 1] == 0 && row[3 * x + 2] == 0; };
+    glReadPixels(0, int(ScreenY(-0.5)), screenWidth, 1, GL_RGB, GL_UNSIGNED_BYTE, row.data());
+    auto black = [&](int x) { return row[3 * x] + row[3 * x + 1] + row[3 * x + 2] == 0; };
     int x = int(ScreenX(-2.0)) + 2;
     if (!black(x))
         return -1;
@@ -89,7 +94,8 @@ protected:
 
     static bool Loaded()
     {
-        if (Opened() && loadingFrames.empty()) {
+        if (Opened() && !loadRun) {
+            loadRun = true;
             showCallSpy.beforeShow = [] { loadingFrames.push_back({ReadLog(), BarEndColumn()}); };
             LoadShow();
             showCallSpy.beforeShow = nullptr;
@@ -101,7 +107,8 @@ protected:
     // Runs the show's loop with Escape held down; what it drew and showed is in loopCalls.
     static bool Ended()
     {
-        if (Loaded() && loopCalls.empty()) {
+        if (Loaded() && !loopRun) {
+            loopRun = true;
             showCallSpy.calls.clear();
             showCallSpy.escapeDown = true;
             showCallSpy.beforeShow = [] { shownFrameTimes.push_back(frameTime); };
@@ -121,8 +128,10 @@ protected:
     static std::unique_ptr<ScopedWorkDir> workDir;
     static bool windowOpen;
     static bool staleLogLeft;
+    static bool loadRun;
     static std::vector<LoadingFrame> loadingFrames;
     static std::string logAfterLoading;
+    static bool loopRun;
     static std::vector<std::string> loopCalls;
     static std::vector<float> shownFrameTimes;
     static bool windowOpenAfterLoop;
@@ -131,8 +140,10 @@ protected:
 std::unique_ptr<ScopedWorkDir> ShowInProcess::workDir;
 bool ShowInProcess::windowOpen = false;
 bool ShowInProcess::staleLogLeft = false;
+bool ShowInProcess::loadRun = false;
 std::vector<ShowInProcess::LoadingFrame> ShowInProcess::loadingFrames;
 std::string ShowInProcess::logAfterLoading;
+bool ShowInProcess::loopRun = false;
 std::vector<std::string> ShowInProcess::loopCalls;
 std::vector<float> ShowInProcess::shownFrameTimes;
 bool ShowInProcess::windowOpenAfterLoop = true;
@@ -160,7 +171,7 @@ TEST_F(ShowInProcess, LoadingShowsThePictureThenEachBarStepBeforeItsCaptionLoads
         // A caption loads as its picture and then its mask, both logged under its name.
         EXPECT_EQ(Count(bar.log, "->./data/text"), size_t(2 * step));
         EXPECT_EQ(Count(bar.log, "->./data/zizidi.bmp"), 1u);
-        // The bar reaches step / 16 of its 0.4 units right of the centre.
+        // Step k reaches k / 16 of the 0.4 units right of the centre; a step is 2.3 pixels.
         EXPECT_NEAR(bar.barEnd, ScreenX(step * 0.0625 * 0.4), 1.0);
     }
     EXPECT_EQ(Count(logAfterLoading, "->./data/text16.bmp"), 2u)
@@ -178,7 +189,7 @@ TEST_F(ShowInProcess, FirstShownFrameIsAtLeastATenthOfASecondIn)
 {
     ASSERT_TRUE(Ended()) << noWindow;
     ASSERT_FALSE(shownFrameTimes.empty());
-    // By then 0.1 s less of music has played: the first frame never runs ahead of the sound.
+    // The clock reads 0.1 s as the music starts playing, so no frame shows a time before it.
     EXPECT_GE(shownFrameTimes[0], 0.1f);
 }
 

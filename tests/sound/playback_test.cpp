@@ -248,7 +248,8 @@ TEST_F(Playback, ClosingWaitsUntilTheAudioThreadHasLetGoOfTheStream)
     ASSERT_GT(FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, false), 0);
     {
         std::unique_lock<std::mutex> lock(hold.mutex);
-        ASSERT_TRUE(hold.changed.wait_for(lock, std::chrono::seconds(10), [&] { return hold.holding; }));
+        ASSERT_TRUE(
+            hold.changed.wait_for(lock, std::chrono::seconds(10), [&] { return hold.holding; }));
     }
 
     std::atomic<bool> closed{false};
