@@ -4,10 +4,9 @@
 #include <GL/glew.h>
 #include <GL/gl.h>
 
-#include <cstdio>
-
 #include "app/show_gl.h"
 #include "intro/show_objects.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ constexpr int windowAlphaBits = 32, windowDepthBits = 24;
 bool OpenShowWindow(const ShowSettings& settings)
 {
     glfw2::Init();
-    std::remove("demo.log");
+    RemoveLog();
 
     if (!glfw2::OpenWindow(windowWidth, windowHeight, 0, 0, 0, windowAlphaBits, windowDepthBits, 0,
                            settings.windowMode)) {

@@ -9,15 +9,27 @@
 
 namespace {
 
-constexpr const char* logPath = "demo.log";
+constexpr const char* logName = "demo.log";
 constexpr size_t messageBufferSize = 1024;
 
+std::string logPath = logName;
+
 }  // namespace
+
+void PlaceLogIn(const std::string& directory)
+{
+    logPath = directory + "/" + logName;
+}
+
+void RemoveLog()
+{
+    std::remove(logPath.c_str());
+}
 
 void LogMessage(const char* format, ...)
 {
     char buffer[messageBufferSize] = {};
-    FILE* file = std::fopen(logPath, "a+");
+    FILE* file = std::fopen(logPath.c_str(), "a+");
     if (!file)
         return;  // a read-only working directory costs the log, not the show
 

@@ -1,5 +1,12 @@
-// The show's log, "demo.log" in the working directory, and the fatal exit.
+// The show's log, "demo.log" in the working directory unless placed elsewhere, and the fatal exit.
 #pragma once
+
+#include <string>
+
+// Sends the log to "demo.log" in directory from now on.
+void PlaceLogIn(const std::string& directory);
+// Removes the log file, so a run's log starts afresh.
+void RemoveLog();
 
 // Appends one printf-style message; the file is opened and closed around every message, so
 // each one is on disk before the call returns. At most 1023 characters reach the file.

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -52,6 +53,21 @@ TEST(Log, WritesAPercentSignFromAnArgumentUnchanged)
     ScopedWorkDir workDir;
     LogMessage("ESDevILTexture: Loading->%s\r\n", "./data/100%s%d%n.bmp");
     EXPECT_EQ(ReadLog(), "ESDevILTexture: Loading->./data/100%s%d%n.bmp\r\n");
+}
+
+TEST(Log, PlacedInADirectoryWritesAndRemovesOnlyThere)
+{
+    ScopedWorkDir workDir;
+    std::filesystem::create_directory("state");
+    PlaceLogIn("state");
+    LogMessage("FMOD: Using %s\n", "dummy");
+    EXPECT_FALSE(std::filesystem::exists("demo.log"));
+    EXPECT_TRUE(std::filesystem::exists("state/demo.log"));
+    std::ofstream("demo.log") << "a log of the working directory\n";
+    RemoveLog();
+    EXPECT_FALSE(std::filesystem::exists("state/demo.log"));
+    EXPECT_TRUE(std::filesystem::exists("demo.log"));
+    PlaceLogIn(".");
 }
 
 TEST(FatalErrorDeathTest, LogsTheMessageAndTheSystemTextThenExitsWithCode1)

@@ -1,0 +1,90 @@
+// The show's command line: what each option sets, and the one-line refusals.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/show_options.h"
+
+namespace {
+
+OptionsOutcome Parse(std::vector<const char*> arguments, ShowOptions& options, std::string& message)
+{
+    arguments.insert(arguments.begin(), "zizidi");
+    return ParseShowOptions(int(arguments.size()), arguments.data(), options, message);
+}
+
+TEST(ShowOptions, TakesEachOptionAndKeepsTheDefaultsForTheRest)
+{
+    struct Row {
+        std::vector<const char*> arguments;
+        OptionsOutcome outcome;
+        ScreenChoice screen;
+        bool loop;
+    };
+    const std::vector<Row> rows = {
+        {{}, OptionsOutcome::run, ScreenChoice::fullScreen800x600, false},
+        {{"--window"}, OptionsOutcome::run, ScreenChoice::window, false},
+        {{"--desktop"}, OptionsOutcome::run, ScreenChoice::desktop, false},
+        {{"--loop"}, OptionsOutcome::run, ScreenChoice::fullScreen800x600, true},
+        {{"--loop", "--desktop"}, OptionsOutcome::run, ScreenChoice::desktop, true},
+        {{"--window", "--window"}, OptionsOutcome::run, ScreenChoice::window, false},
+        {{"--window", "--"}, OptionsOutcome::run, ScreenChoice::window, false},
+        {{"--version"}, OptionsOutcome::version, ScreenChoice::fullScreen800x600, false},
+        {{"--help"}, OptionsOutcome::help, ScreenChoice::fullScreen800x600, false},
+        {{"--version", "--help"}, OptionsOutcome::help, ScreenChoice::fullScreen800x600, false},
+    };
+    for (const Row& row : rows) {
+        ShowOptions options;
+        std::string message;
+        EXPECT_EQ(Parse(row.arguments, options, message), row.outcome) << message;
+        EXPECT_EQ(options.screen, row.screen);
+        EXPECT_EQ(options.loop, row.loop);
+        EXPECT_EQ(message, "");
+    }
+}
+
+TEST(ShowOptions, RefusesWhatItCannotTakeNamingIt)
+{
+    struct Row {
+        std::vector<const char*> arguments;
+        const char* message;
+    };
+    const std::vector<Row> rows = {
+        {{"--fullscreen"}, "zizidi: unrecognized option '--fullscreen'"},
+        {{"--loop", "-w"}, "zizidi: unrecognized option '-w'"},
+        {{"--Window"}, "zizidi: unrecognized option '--Window'"},
+        {{"--win"}, "zizidi: unrecognized option '--win'"},
+        {{"---window"}, "zizidi: unrecognized option '---window'"},
+        {{"--loop=yes"}, "zizidi: option '--loop' doesn't allow an argument"},
+        {{"--size=800"}, "zizidi: unrecognized option '--size=800'"},
+        {{"data"}, "zizidi: unexpected argument 'data'"},
+        {{"-"}, "zizidi: unexpected argument '-'"},
+        {{""}, "zizidi: unexpected argument ''"},
+        {{"--", "--window"}, "zizidi: unexpected argument '--window'"},
+        {{"--window", "--desktop"}, "zizidi: --window and --desktop cannot be combined"},
+        {{"--help", "--bogus"}, "zizidi: unrecognized option '--bogus'"},
+    };
+    for (const Row& row : rows) {
+        ShowOptions options;
+        std::string message;
+        EXPECT_EQ(Parse(row.arguments, options, message), OptionsOutcome::badUsage) << row.message;
+        EXPECT_EQ(message, row.message);
+    }
+}
+
+TEST(ShowOptions, HelpNamesEveryOptionTheExitCodesAndTheLog)
+{
+    const std::string help = ShowHelp();
+    EXPECT_EQ(help.rfind(ShowUsageLine() + "\n", 0), 0u);
+    for (const char* part : {"--window", "--desktop", "--loop", "--help", "--version", "Escape",
+                             "demo.log", "~/.local/state/zizidi", "2 for a bad command line"})
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    size_t lineStart = 0;
+    for (size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', lineStart)) {
+        EXPECT_LE(end - lineStart, 80u) << help.substr(lineStart, end - lineStart);
+        lineStart = end + 1;
+    }
+    EXPECT_EQ(ShowVersion("1.2.3"), "zizidi 1.2.3\n");
+}
+
+}  // namespace
