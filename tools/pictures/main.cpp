@@ -1,11 +1,13 @@
-// Writes the show's pictures into ./data/ of the working directory (run it from the repository
-// root).
+// Writes the show's pictures into ./data/ of the working directory and its desktop icon into
+// ./packaging/ (run it from the repository root).
 #include "tools/pictures/bmp_writer.h"
 #include "tools/pictures/caption_pictures.h"
 #include "tools/pictures/font_face.h"
 #include "tools/pictures/grey_tile.h"
+#include "tools/pictures/icon_picture.h"
 #include "tools/pictures/loading_picture.h"
 #include "tools/pictures/logo_picture.h"
+#include "tools/pictures/png_writer.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +38,18 @@ bool SaveForQuad(const RgbCanvas& canvas, const std::string& name)
     return Save(canvas.FlippedVertically(), name);
 }
 
+// The desktop icon goes with the install files, not with the show's data.
+bool SaveIcon(const RgbCanvas& canvas)
+{
+    const std::string path = "./packaging/zizidi.png";
+    if (canvas.Width() == 0 || !WritePng(canvas, path)) {
+        std::fprintf(stderr, "make_pictures: could not make %s\n", path.c_str());
+        return false;
+    }
+    std::printf("%s %dx%d\n", path.c_str(), canvas.Width(), canvas.Height());
+    return true;
+}
+
 }  // namespace
 
 int main()
@@ -63,5 +77,6 @@ int main()
         }
         ok = SaveForQuad(caption, name) && ok;
     }
+    ok = SaveIcon(MakeIconPicture(bold)) && ok;
     return ok ? 0 : 1;
 }
