@@ -26,13 +26,14 @@ int main(int argc, char** argv)
     }
 
     SettleShowPlace();
-    if (!OpenShowWindow(ShowSettings{})) {
-        constexpr const char* windowError = "Error: cannot open the 800x600 full-screen window\n";
-        LogMessage("%s", windowError);
-        std::fputs(windowError, stderr);
+    const ShowSettings settings = ShowSettingsFor(options);
+    if (!OpenShowWindow(settings)) {
+        const std::string windowError = WindowErrorFor(settings.windowMode);
+        LogMessage("%s", windowError.c_str());
+        std::fputs(windowError.c_str(), stderr);
         return 1;
     }
     LoadShow();
-    RunShow();
+    RunShow(settings);
     return 0;
 }

@@ -4,7 +4,9 @@
 #include <GL/glew.h>
 #include <GL/gl.h>
 
+#include "app/screen_fit.h"
 #include "app/show_gl.h"
+#include "intro/frame_math.h"
 #include "intro/show_objects.h"
 #include "platform/log.h"
 
@@ -13,7 +15,37 @@ namespace {
 constexpr int windowWidth = 800, windowHeight = 600;
 constexpr int windowAlphaBits = 32, windowDepthBits = 24;
 
+// The clock's reading for the next frame; in a looping show, past the end it starts the show over.
+float NextFrameTime(bool loop)
+{
+    if (loop && static_cast<float>(glfw2::GetTime()) > showEndTime) {
+        sequencer.Restart();
+        glfw2::SetTime(clockAtPlaybackStart);
+    }
+    return static_cast<float>(glfw2::GetTime());
+}
+
 }  // namespace
+
+ShowSettings ShowSettingsFor(const ShowOptions& options)
+{
+    ShowSettings settings;
+    if (options.screen == ScreenChoice::window)
+        settings.windowMode = glfw2::WINDOW;
+    else if (options.screen == ScreenChoice::desktop)
+        settings.windowMode = glfw2::DESKTOP;
+    settings.loop = options.loop;
+    return settings;
+}
+
+std::string WindowErrorFor(int windowMode)
+{
+    if (windowMode == glfw2::WINDOW)
+        return "Error: cannot open the 800x600 window\n";
+    if (windowMode == glfw2::DESKTOP)
+        return "Error: cannot open the full-screen window\n";
+    return "Error: cannot open the 800x600 full-screen window\n";
+}
 
 bool OpenShowWindow(const ShowSettings& settings)
 {
@@ -31,6 +63,7 @@ bool OpenShowWindow(const ShowSettings& settings)
     glfw2::SetTime(0.0);
 
     SetUpShowGl();
+    FitPictureToNewWindow();
     return true;
 }
 
@@ -53,13 +86,16 @@ bool PresentShowFrame()
     glfw2::SwapBuffers();
     if (glfw2::GetKey(glfw2::KEY_ESC))
         return false;
-    return glfw2::GetWindowParam(glfw2::OPENED);
+    if (!glfw2::GetWindowParam(glfw2::OPENED))
+        return false;
+    FitPictureToWindow();
+    return true;
 }
 
-void RunShow()
+void RunShow(const ShowSettings& settings)
 {
     do
-        DrawShowFrame(static_cast<float>(glfw2::GetTime()));
+        DrawShowFrame(NextFrameTime(settings.loop));
     while (PresentShowFrame());
     glfw2::Terminate();
 }

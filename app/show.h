@@ -3,6 +3,9 @@
 // from, and where a drawn frame goes.
 #pragma once
 
+#include <string>
+
+#include "app/show_options.h"
 #include "platform/window.h"
 
 // The clock's reading when playback begins: by show time t, t - 0.1 s of music has played.
@@ -10,15 +13,24 @@ constexpr double clockAtPlaybackStart = 0.1;
 constexpr int musicFramesPerSecond = 44100;
 
 struct ShowSettings {
-    // glfw2::FULLSCREEN for the show, glfw2::HIDDEN for programs that render offscreen.
+    // glfw2::FULLSCREEN for the show (or WINDOW, DESKTOP as asked), glfw2::HIDDEN for programs
+    // that render offscreen.
     int windowMode = glfw2::FULLSCREEN;
     // 1 waits for the display's retrace at every swap; 0 lets a benchmark draw flat out.
     int swapInterval = 1;
+    // When the show ends, it starts again from its first frame instead.
+    bool loop = false;
 };
 
+// The show's settings for its command line.
+ShowSettings ShowSettingsFor(const ShowOptions& options);
+// What OpenShowWindow failing to open a window of this mode logs and prints.
+std::string WindowErrorFor(int windowMode);
+
 // Starts the window library, deletes the previous run's log, opens the show's 800x600 window
-// with its title, keys and swap interval, starts the clock at 0 and sets the GL state. False,
-// with the library shut down again, when the window cannot be opened.
+// with its title, keys and swap interval, starts the clock at 0, sets the GL state and fits the
+// 4:3 picture to the framebuffer the window got. False, with the library shut down again, when
+// the window cannot be opened.
 bool OpenShowWindow(const ShowSettings& settings);
 // Opens the music, runs the loading sequence and the warm-up frame, starts playback and sets
 // the clock to the show's first reading, 0.1 s.
@@ -28,12 +40,14 @@ void LoadShow();
 // the sequencer's frame. Nothing is shown yet.
 void DrawShowFrame(float time);
 // Shows the drawn frame, which first processes window events. False once the show should end:
-// Escape is down or the window is no longer open.
+// Escape is down or the window is no longer open; otherwise refits the picture when the
+// framebuffer changed size.
 bool PresentShowFrame();
 
 // The show's own loop: each frame takes its time from the clock, is drawn and shown, until the
-// show ends; then the window library is shut down.
-void RunShow();
+// show ends; then the window library is shut down. With settings.loop, a frame past the show's
+// end starts it over instead: music from the start, sync points and clock reset, pictures kept.
+void RunShow(const ShowSettings& settings);
 
 // The music frames played by show time t, for programs that feed the music's readings.
 unsigned PlayPositionAtShowTime(double time);

@@ -10,6 +10,7 @@ namespace {
 
 bool initialised = false;
 GLFWwindow* window = nullptr;
+void (*beforeSwap)() = nullptr;
 
 bool IsOpen()
 {
@@ -46,9 +47,22 @@ bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits,
     glfwWindowHint(GLFW_DOUBLEBUFFER, GLFW_TRUE);
     glfwWindowHint(GLFW_VISIBLE, mode == HIDDEN ? GLFW_FALSE : GLFW_TRUE);
 
-    GLFWmonitor* monitor = mode == FULLSCREEN ? glfwGetPrimaryMonitor() : nullptr;
-    if (mode == FULLSCREEN && !monitor)
+    const bool fullScreen = mode == FULLSCREEN || mode == DESKTOP;
+    GLFWmonitor* monitor = fullScreen ? glfwGetPrimaryMonitor() : nullptr;
+    if (fullScreen && !monitor)
         return false;
+    if (mode == DESKTOP) {
+        // Asking for exactly the current mode is what keeps the library from switching it.
+        const GLFWvidmode* current = glfwGetVideoMode(monitor);
+        if (!current)
+            return false;
+        width = current->width;
+        height = current->height;
+        glfwWindowHint(GLFW_RED_BITS, current->redBits);
+        glfwWindowHint(GLFW_GREEN_BITS, current->greenBits);
+        glfwWindowHint(GLFW_BLUE_BITS, current->blueBits);
+        glfwWindowHint(GLFW_REFRESH_RATE, current->refreshRate);
+    }
 
     window = glfwCreateWindow(width, height, "", monitor, nullptr);
     if (!window)
@@ -94,8 +108,23 @@ void SwapBuffers()
     if (!IsOpen())
         return;
     glfwPollEvents();
-    if (IsOpen())
-        glfwSwapBuffers(window);
+    if (!IsOpen())
+        return;
+    if (beforeSwap)
+        beforeSwap();
+    glfwSwapBuffers(window);
+}
+
+void SetBeforeSwap(void (*paint)())
+{
+    beforeSwap = paint;
+}
+
+void GetFramebufferSize(int* width, int* height)
+{
+    *width = *height = 0;
+    if (window)
+        glfwGetFramebufferSize(window, width, height);
 }
 
 int GetKey(int key)
@@ -117,6 +146,7 @@ void Terminate()
     if (window)
         glfwDestroyWindow(window);
     window = nullptr;
+    beforeSwap = nullptr;
     glfwTerminate();
     initialised = false;
 }

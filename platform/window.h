@@ -6,6 +6,10 @@ namespace glfw2 {
 constexpr int FULLSCREEN = 0x10002;
 // A window that is never shown, for programs that render offscreen and read the pixels back.
 constexpr int HIDDEN = 0x10003;
+// An ordinary window on the desktop, of the size asked for.
+constexpr int WINDOW = 0x10004;
+// Full screen on the primary monitor at the mode it already has, whatever size was asked for.
+constexpr int DESKTOP = 0x10005;
 constexpr int KEY_ESC = 257;
 constexpr int OPENED = 0x20001;
 constexpr int STICKY_KEYS = 0x30002;
@@ -13,8 +17,9 @@ constexpr int STICKY_KEYS = 0x30002;
 // Starts the library and its clock; false when there is no display to talk to.
 bool Init();
 // Opens the one window with a current GL context. Zero colour bits leave the choice to the
-// library; FULLSCREEN takes the primary monitor at the mode closest to width x height, HIDDEN
-// opens an ordinary window of that size that never appears on the screen.
+// library; FULLSCREEN takes the primary monitor at the mode closest to width x height, DESKTOP
+// takes it at its current mode, WINDOW opens an ordinary window of that size and HIDDEN one
+// that never appears on the screen.
 bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits, int alphaBits,
                 int depthBits, int stencilBits, int mode);
 void SetWindowTitle(const char* title);
@@ -24,6 +29,11 @@ void SetTime(double seconds);
 double GetTime();
 // Processes pending window events, then shows the back buffer while the window is open.
 void SwapBuffers();
+// Runs paint (null: nothing) right before every swap until Terminate, e.g. to fill what lies
+// around the picture.
+void SetBeforeSwap(void (*paint)());
+// The size in pixels of the window's framebuffer, 0 x 0 without a window.
+void GetFramebufferSize(int* width, int* height);
 // Non-zero while the key is down as of the last event processing and the window is open.
 int GetKey(int key);
 // Non-zero while the library runs and the window is open; a close request clears it.

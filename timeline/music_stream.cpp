@@ -28,10 +28,23 @@ void MusicStream::Open(const char* path, int outputType)
         FatalError("FMOD: Init Error!", nullptr);
     LogMessage("FMOD: Using %s\n", FSOUND_GetDriverName(FSOUND_GetDriver()));
 
+    this->path = path;
     stream = FSOUND_Stream_Open(path, streamMode, 0, 0);
     FSOUND_SetPanSeperation(1.0f);
     FSOUND_SetSFXMasterVolume(255);
+    WaitUntilOpen();
+}
 
+void MusicStream::Reopen()
+{
+    FSOUND_Stream_Close(stream);
+    playing = false;
+    stream = FSOUND_Stream_Open(path, streamMode, 0, 0);
+    WaitUntilOpen();
+}
+
+void MusicStream::WaitUntilOpen()
+{
     // The wait loop polls again before its first sleep, so a stream ready by then logs nothing.
     int state = FSOUND_Stream_GetOpenState(stream);
     if (state == FSOUND_OPENSTATE_OPENING) {

@@ -15,6 +15,9 @@ public:
     void AddSyncPoint(unsigned pcmOffset, const char* name);
     void SetSyncCallback(FSOUND_STREAMCALLBACK callback);
     void Play();
+    // Closes the stream and opens its file afresh, to play again from the start; the sync points
+    // and the callback are to be set again. A file that cannot be opened ends the process.
+    void Reopen();
 
     float Level() override;
     unsigned PlayPosition() override;
@@ -22,4 +25,9 @@ public:
     FSOUND_STREAM* stream = nullptr;
     bool playing = false;
     int channel = 0;
+
+private:
+    void WaitUntilOpen();
+
+    const char* path = nullptr;
 };

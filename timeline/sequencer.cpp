@@ -64,13 +64,7 @@ bool Sequencer::Load(const char* path)
 {
     music.Open(musicPath, FSOUND_OUTPUT_DSOUND);
     count = ReadSyncPoints(path, records);
-    for (uint32_t i = 0; i < count; ++i) {
-        std::string_view name = NameOf(records[i]);
-        std::memcpy(registeredNames[i], name.data(), name.size());
-        registeredNames[i][name.size()] = '\0';
-        music.AddSyncPoint(records[i].pcmOffset, registeredNames[i]);
-    }
-    music.SetSyncCallback(OnSyncPoint);
+    RegisterSyncPoints();
 
     intro.Load("");
     scenes[0] = &intro;
@@ -81,6 +75,35 @@ bool Sequencer::Load(const char* path)
 
     music.Play();
     return true;
+}
+
+void Sequencer::RegisterSyncPoints()
+{
+    for (uint32_t i = 0; i < count; ++i) {
+        std::string_view name = NameOf(records[i]);
+        std::memcpy(registeredNames[i], name.data(), name.size());
+        registeredNames[i][name.size()] = '\0';
+        music.AddSyncPoint(records[i].pcmOffset, registeredNames[i]);
+    }
+    music.SetSyncCallback(OnSyncPoint);
+}
+
+void Sequencer::Restart()
+{
+    music.Reopen();
+    RegisterSyncPoints();
+    requestedIndex = -1;
+    currentIndex = 0;
+    sceneIndex = 0;
+    entered = false;
+    lastHandledIndex = -1;
+    sceneTime = 0.0f;
+    passedIndex = -1;
+    for (Scene* scene : scenes) {
+        if (scene)
+            scene->entered = false;
+    }
+    music.Play();
 }
 
 void Sequencer::Frame()

@@ -37,6 +37,9 @@ public:
     bool Load(const char* path);
     // Runs one frame; Load has run before.
     void Frame();
+    // Starts the show over once Load has run: the music plays again from its start with the same
+    // sync points, and the timeline is as before the first frame. The scenes keep what they loaded.
+    void Restart();
 
     int requestedIndex = -1;
     SyncPoint records[syncPointCapacity] = {};
@@ -48,6 +51,7 @@ public:
     // The names as registered with the stream: always NUL-terminated, all 64 bytes kept.
     char registeredNames[syncPointCapacity][syncNameSize + 1] = {};
 private:
+    void RegisterSyncPoints();
     void PollPlayPosition();
     void LeaveScene();
 

@@ -112,7 +112,7 @@ protected:
             showCallSpy.calls.clear();
             showCallSpy.escapeDown = true;
             showCallSpy.beforeShow = [] { shownFrameTimes.push_back(frameTime); };
-            RunShow();
+            RunShow(hiddenWindow);
             loopCalls = showCallSpy.calls;
             windowOpenAfterLoop = glfw2::GetWindowParam(glfw2::OPENED) != 0;
         }

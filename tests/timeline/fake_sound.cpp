@@ -151,6 +151,11 @@ unsigned FSOUND_Stream_GetPCMPosition(FSOUND_STREAM* stream)
     return 0;
 }
 
+void FSOUND_Stream_Close(FSOUND_STREAM* stream)
+{
+    Record("Stream_Close(%s)", Describe(stream));
+}
+
 bool FSOUND_GetCurrentLevels(int channel, float* left, float* right)
 {
     Record("GetCurrentLevels(%d)", channel);

@@ -73,6 +73,27 @@ TEST_F(LiveSound, OpensTheTrackLogsTheDriverAndStartsPlaying)
     EXPECT_GT(music.PlayPosition(), 0u);
 }
 
+TEST_F(LiveSound, ReopenedTrackPlaysAgainFromItsStart)
+{
+    ProvideTrack();
+    music.Open(musicPath, FSOUND_OUTPUT_DSOUND);
+    music.Play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const unsigned firstPassPosition = music.PlayPosition();
+    ASSERT_GT(firstPassPosition, 0u);
+
+    music.Reopen();
+    EXPECT_FALSE(music.playing);
+    EXPECT_EQ(music.PlayPosition(), 0u);
+    music.Play();
+    EXPECT_TRUE(music.playing);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_GT(music.PlayPosition(), 0u);
+    EXPECT_LT(music.PlayPosition(), firstPassPosition);
+    EXPECT_EQ(WithoutWaitLines(ReadFile("demo.log")),
+              driverLine + "FMOD: Unpausing...\nFMOD: Unpausing...\n");
+}
+
 using LiveSoundDeathTest = LiveSound;
 
 TEST_F(LiveSoundDeathTest, EndsWhenTheTrackIsMissingOrNoDeviceOpens)

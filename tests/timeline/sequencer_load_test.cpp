@@ -125,6 +125,43 @@ TEST_F(SequencerLoad, GoesOnWithNoSyncPointsWhenTheFileIsMissingOrEmpty)
     }
 }
 
+TEST_F(SequencerLoad, RestartPlaysTheTrackAgainAndRunsTheTimelineAsAfterLoad)
+{
+    WriteFile("data/syncpoints.ess",
+              SyncFileBytes(2, {MakeSyncPoint("intro", 0), MakeSyncPoint("finish", 4800000)}));
+    sequencer->Load("./data/syncpoints.ess");
+    fakeSound.calls.clear();
+    frameTime = 0.5f;
+    sequencer->Frame();
+    const std::vector<std::string> firstFrameCalls = fakeSound.calls;
+    ASSERT_EQ(sequencer->requestedIndex, 0) << "the point at 0 is passed at once";
+    intro.entered = true;
+
+    fakeSound.calls.clear();
+    sequencer->Restart();
+    EXPECT_EQ(fakeSound.calls,
+              (std::vector<std::string>{
+                  "Stream_Close(stream)",
+                  "Stream_Open(./data/zelk-zizidi.ogg, 0x1020001, 0, 0)",
+                  "Stream_GetOpenState(stream)",
+                  "Stream_AddSyncPoint(stream, 0, \"intro\")",
+                  "Stream_AddSyncPoint(stream, 4800000, \"finish\")",
+                  "Stream_SetSyncCallback(stream, callback, (nil))",
+                  "Stream_PlayEx(-1, stream, (nil), 0)",
+                  "SetPan(-3, -1)",
+              }));
+    EXPECT_EQ(ReadFile("demo.log"), "FMOD: Using fake\nFMOD: Unpausing...\nFMOD: Unpausing...\n");
+    EXPECT_EQ(sequencer->requestedIndex, -1);
+    EXPECT_FALSE(sequencer->entered);
+    EXPECT_FALSE(intro.entered);
+
+    // The first frame of the new pass takes over the point at 0 and enters the scene again.
+    fakeSound.calls.clear();
+    sequencer->Frame();
+    EXPECT_EQ(fakeSound.calls, firstFrameCalls);
+    EXPECT_EQ(sequencer->requestedIndex, 0);
+}
+
 TEST_F(SequencerLoad, WarmUpFrameLeavesTheGlStateAsItFoundIt)
 {
     glDisable(GL_BLEND);

@@ -1,0 +1,75 @@
+// The 4:3 fit applied to GL: viewport and scissor for the picture, black clears for the bars.
+#include "app/screen_fit.h"
+
+#include <GL/glew.h>
+#include <GL/gl.h>
+
+#include "app/letterbox.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr int askedWidth = 800, askedHeight = 600;
+
+// The framebuffer size the viewport was last set for.
+int fittedWidth = askedWidth, fittedHeight = askedHeight;
+
+bool IsEmpty(const PixelRect& rect)
+{
+    return rect.width <= 0 || rect.height <= 0;
+}
+
+void Scissor(const PixelRect& rect)
+{
+    glScissor(rect.x, rect.y, rect.width, rect.height);
+}
+
+void PaintBars()
+{
+    const auto bars = LetterboxBars(fittedWidth, fittedHeight);
+    if (IsEmpty(bars[0]) && IsEmpty(bars[1]))
+        return;
+    GLfloat showClearColour[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, showClearColour);
+    glClearColor(0, 0, 0, 1);
+    for (const PixelRect& bar : bars) {
+        if (IsEmpty(bar))
+            continue;
+        Scissor(bar);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    Scissor(FitFourByThree(fittedWidth, fittedHeight));
+    glClearColor(showClearColour[0], showClearColour[1], showClearColour[2], showClearColour[3]);
+}
+
+}  // namespace
+
+void FitPictureToNewWindow()
+{
+    // GL starts with the viewport of the size the window was created with: at 800x600 that
+    // is already the picture.
+    fittedWidth = askedWidth;
+    fittedHeight = askedHeight;
+    FitPictureToWindow();
+}
+
+void FitPictureToWindow()
+{
+    int width = 0, height = 0;
+    glfw2::GetFramebufferSize(&width, &height);
+    if (width == fittedWidth && height == fittedHeight)
+        return;
+    fittedWidth = width;
+    fittedHeight = height;
+
+    const PixelRect picture = FitFourByThree(width, height);
+    glViewport(picture.x, picture.y, picture.width, picture.height);
+    if (picture.width == width && picture.height == height) {
+        glDisable(GL_SCISSOR_TEST);
+        glfw2::SetBeforeSwap(nullptr);
+        return;
+    }
+    Scissor(picture);
+    glEnable(GL_SCISSOR_TEST);
+    glfw2::SetBeforeSwap(PaintBars);
+}
