@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the show if needed and runs it from the repository root, where data/ lies.
+# Builds the show if needed and runs it from the repository root, where data/ lies; arguments go
+# to the show (./run.sh --window).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure_build.sh
-exec ./build/zizidi
+exec ./build/zizidi "$@"

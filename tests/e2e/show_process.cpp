@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -21,10 +22,23 @@ std::string ReadFile(const std::string& path)
 
 }  // namespace
 
-ShowProcess::ShowProcess(const std::string& workDir,
-                         const std::map<std::string, std::string>& environment)
-    : directory(workDir)
+void LinkShowData()
 {
+    std::filesystem::create_directory("data");
+    for (const auto& entry : std::filesystem::directory_iterator(ZIZIDI_DATA))
+        std::filesystem::create_symlink(entry.path(), "data" / entry.path().filename());
+}
+
+ShowProcess::ShowProcess(const std::string& workDir,
+                         const std::map<std::string, std::string>& environment,
+                         const std::vector<std::string>& arguments, const std::string& program,
+                         const std::string& logPath)
+    : directory(workDir), log(logPath.empty() ? workDir + "/demo.log" : logPath)
+{
+    std::vector<const char*> argv{program.c_str()};
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
     pid = fork();
     if (pid != 0)
         return;
@@ -40,7 +54,7 @@ ShowProcess::ShowProcess(const std::string& workDir,
     int output = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(errors, STDERR_FILENO);
     dup2(output, STDOUT_FILENO);
-    execl(ZIZIDI_SHOW, ZIZIDI_SHOW, static_cast<char*>(nullptr));
+    execv(program.c_str(), const_cast<char* const*>(argv.data()));
     _exit(127);
 }
 
@@ -86,7 +100,12 @@ int ShowProcess::WaitForExit(double timeoutSeconds)
 
 std::string ShowProcess::Log() const
 {
-    return ReadFile(directory + "/demo.log");
+    return ReadFile(log);
+}
+
+std::string ShowProcess::StandardOutput() const
+{
+    return ReadFile(directory + "/stdout.txt");
 }
 
 std::string ShowProcess::StandardError() const

@@ -4,11 +4,19 @@
 #include <map>
 #include <string>
 #include <sys/types.h>
+#include <vector>
+
+// Fills ./data with links to the shipped data, as the show finds it in the repository.
+void LinkShowData();
 
 class ShowProcess {
 public:
-    // Starts the show in workDir with these environment variables changed (an empty value unsets).
-    ShowProcess(const std::string& workDir, const std::map<std::string, std::string>& environment);
+    // Starts program (the show built here by default) in workDir with these arguments and these
+    // environment variables changed (an empty value unsets). Its log is read from logPath, by
+    // default "demo.log" in workDir.
+    ShowProcess(const std::string& workDir, const std::map<std::string, std::string>& environment,
+                const std::vector<std::string>& arguments = {},
+                const std::string& program = ZIZIDI_SHOW, const std::string& logPath = "");
     ~ShowProcess();
     ShowProcess(const ShowProcess&) = delete;
     ShowProcess& operator=(const ShowProcess&) = delete;
@@ -19,6 +27,7 @@ public:
     int WaitForExit(double timeoutSeconds);
 
     std::string Log() const;
+    std::string StandardOutput() const;
     std::string StandardError() const;
 
 private:
@@ -26,6 +35,7 @@ private:
     int status = 0;
     bool exited = false;
     std::string directory;
+    std::string log;
 
     bool PollExit();
 };

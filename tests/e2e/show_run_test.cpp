@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/show_log.h"
 #include "tests/e2e/show_process.h"
 #include "tests/e2e/xvfb_server.h"
 #include "tests/support/close_request.h"
@@ -22,23 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* windowTitle = "moirafest 05 zizidi - Drav+512";
-constexpr const char* playbackLine = "FMOD: Unpausing...\n";
 constexpr const char* loadingCaptionsLine = "ESDevILTexture: Loading->./data/text1.bmp\r\n";
 constexpr double loadingTimeout = 90;
-
-std::string LoadingLines()
-{
-    auto line = [](const std::string& path) {
-        return "ESDevILTexture: Loading->" + path + "\r\n";
-    };
-    std::string lines = line("./data/loading.bmp") + line("./data/gris.bmp") +
-                        line("./data/gris.bmp") + line("./data/zizidi.bmp");
-    for (int number = 1; number <= 16; ++number) {
-        std::string caption = "./data/text" + std::to_string(number) + ".bmp";
-        lines += line(caption) + line(caption);
-    }
-    return lines;
-}
 
 // A normal run's log: the driver, any number of open waits, every picture, then playback.
 void ExpectNormalLog(std::string log)
@@ -66,9 +52,7 @@ protected:
     {
         ASSERT_TRUE(xvfb.running()) << "cannot start Xvfb";
         setenv("DISPLAY", xvfb.display().c_str(), 1);
-        fs::create_directory("data");
-        for (const auto& entry : fs::directory_iterator(ZIZIDI_DATA))
-            fs::create_symlink(entry.path(), fs::path("data") / entry.path().filename());
+        LinkShowData();
     }
 
     ShowProcess& Start(std::map<std::string, std::string> environment = {})

@@ -18,7 +18,7 @@ bool Exists(const std::string& path)
 
 }  // namespace
 
-XvfbServer::XvfbServer()
+XvfbServer::XvfbServer(const std::string& screen)
 {
     // -displayfd would be tidier, but a free number picked here keeps the start simple to follow.
     for (int number = 140 + getpid() % 200; number < 400; ++number) {
@@ -32,7 +32,7 @@ XvfbServer::XvfbServer()
             int null = open("/dev/null", O_WRONLY);
             dup2(null, STDOUT_FILENO);
             dup2(null, STDERR_FILENO);
-            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                    static_cast<char*>(nullptr));
             _exit(127);
         }

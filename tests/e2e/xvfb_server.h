@@ -6,7 +6,8 @@
 
 class XvfbServer {
 public:
-    XvfbServer();
+    // A screen of this size and depth, e.g. "1920x1080x24".
+    explicit XvfbServer(const std::string& screen = "800x600x24");
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;

@@ -1,17 +1,15 @@
-// Sends a window what a window manager sends when the viewer closes it.
+// Finds a window by its title and sends it what a window manager sends when the viewer closes it.
 #include "tests/support/close_request.h"
 
 #include <X11/Xlib.h>
 
 #include <cstring>
 
-namespace {
-
-Window FindWindowByTitle(Display* display, Window parentWindow, const char* title)
+Window FindWindowByTitle(Display* display, Window parent, const char* title)
 {
-    Window root, parent, *children = nullptr;
+    Window root, itsParent, *children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(display, parentWindow, &root, &parent, &children, &count))
+    if (!XQueryTree(display, parent, &root, &itsParent, &children, &count))
         return 0;
     Window found = 0;
     for (unsigned i = 0; i < count && !found; ++i) {
@@ -28,8 +26,6 @@ Window FindWindowByTitle(Display* display, Window parentWindow, const char* titl
         XFree(children);
     return found;
 }
-
-}  // namespace
 
 bool SendCloseRequest(const char* windowTitle)
 {

@@ -1,5 +1,10 @@
-// Sends a window what a window manager sends when the viewer closes it.
+// Finds a window by its title and sends it what a window manager sends when the viewer closes it.
 #pragma once
+
+#include <X11/Xlib.h>
+
+// The first window below parent, depth first, whose title is title; 0 when there is none.
+Window FindWindowByTitle(Display* display, Window parent, const char* title);
 
 // Finds the top-level window with this title on $DISPLAY and sends it a WM_DELETE_WINDOW
 // client message. False when no such window exists.

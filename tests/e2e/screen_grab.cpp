@@ -1,0 +1,57 @@
+// Reads the screen and window sizes straight from the X server, as a screenshot tool does.
+#include "tests/e2e/screen_grab.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include "tests/support/close_request.h"
+
+ScreenGrab::ScreenGrab()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return;
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, root, &attributes);
+    XImage* image = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes,
+                              ZPixmap);
+    if (image) {
+        columns = attributes.width;
+        rows = attributes.height;
+        rgb.reserve(static_cast<size_t>(columns) * rows * 3);
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < columns; ++x) {
+                // The 24-bit TrueColor layout of the tests' Xvfb screens.
+                const unsigned long pixel = XGetPixel(image, x, y);
+                rgb.push_back(static_cast<std::uint8_t>((pixel & image->red_mask) >> 16));
+                rgb.push_back(static_cast<std::uint8_t>((pixel & image->green_mask) >> 8));
+                rgb.push_back(static_cast<std::uint8_t>(pixel & image->blue_mask));
+            }
+        }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+}
+
+ScreenPixel ScreenGrab::At(int x, int y) const
+{
+    const size_t at = (static_cast<size_t>(y) * columns + x) * 3;
+    return {rgb[at], rgb[at + 1], rgb[at + 2]};
+}
+
+bool FindWindowSize(const std::string& title, int& width, int& height)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const Window window = FindWindowByTitle(display, DefaultRootWindow(display), title.c_str());
+    XWindowAttributes attributes;
+    const bool found = window && XGetWindowAttributes(display, window, &attributes);
+    if (found) {
+        width = attributes.width;
+        height = attributes.height;
+    }
+    XCloseDisplay(display);
+    return found;
+}

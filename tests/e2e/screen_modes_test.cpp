@@ -1,0 +1,211 @@
+// The real show on screens of other sizes and in its other modes, read back from the X server:
+// the centred 4:3 picture between black bars, the window, and the loop's second pass.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/screen_grab.h"
+#include "tests/e2e/show_log.h"
+#include "tests/e2e/show_process.h"
+#include "tests/e2e/xvfb_server.h"
+#include "tests/support/scoped_work_dir.h"
+
+namespace {
+
+constexpr const char* windowTitle = "moirafest 05 zizidi - Drav+512";
+constexpr double loadingTimeout = 90;
+
+bool IsBlack(ScreenPixel pixel)
+{
+    return pixel.r == 0 && pixel.g == 0 && pixel.b == 0;
+}
+
+bool IsWhite(ScreenPixel pixel)
+{
+    return pixel.r == 255 && pixel.g == 255 && pixel.b == 255;
+}
+
+// Pixels of column x, or of row y, that are not black.
+int LitInColumn(const ScreenGrab& screen, int x)
+{
+    int lit = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        lit += !IsBlack(screen.At(x, y));
+    return lit;
+}
+
+int LitInRow(const ScreenGrab& screen, int y)
+{
+    int lit = 0;
+    for (int x = 0; x < screen.width(); ++x)
+        lit += !IsBlack(screen.At(x, y));
+    return lit;
+}
+
+int WhiteInColumn(const ScreenGrab& screen, int x)
+{
+    int white = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        white += IsWhite(screen.At(x, y));
+    return white;
+}
+
+// The share of the bottom quarter's pixels that are clearly darker than white: the column grid
+// in front of the viewer through the show, until it is pulled back and fades out at the end.
+double BottomQuarterGridShare(const ScreenGrab& screen)
+{
+    int dark = 0;
+    const int top = screen.height() * 3 / 4;
+    for (int y = top; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            const ScreenPixel pixel = screen.At(x, y);
+            dark += pixel.r + pixel.g + pixel.b < 3 * 230;
+        }
+    }
+    return double(dark) / (screen.width() * (screen.height() - top));
+}
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+class ScreenModes : public testing::Test {
+protected:
+    void StartScreen(const std::string& size)
+    {
+        xvfb = std::make_unique<XvfbServer>(size + "x24");
+        ASSERT_TRUE(xvfb->running()) << "cannot start Xvfb";
+        setenv("DISPLAY", xvfb->display().c_str(), 1);
+        LinkShowData();
+    }
+
+    ShowProcess& Start(const std::vector<std::string>& arguments)
+    {
+        show = std::make_unique<ShowProcess>(
+            workDir.path(),
+            std::map<std::string, std::string>{{"DISPLAY", xvfb->display()},
+                                               {"SDL_AUDIODRIVER", "dummy"}},
+            arguments);
+        return *show;
+    }
+
+    // Waits until the show plays and has drawn a while, so the screen holds a show frame.
+    void WaitForShowFrames(ShowProcess& run)
+    {
+        ASSERT_TRUE(run.WaitForLog(playbackLine, loadingTimeout)) << run.Log();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+
+    void EndWithEscape(ShowProcess& run)
+    {
+        ASSERT_EQ(std::system("xdotool keydown Escape"), 0);
+        EXPECT_EQ(run.WaitForExit(20), 0) << run.StandardError();
+        ASSERT_EQ(std::system("xdotool keyup Escape"), 0);
+    }
+
+    // A full-screen show with the picture between bars of barWidth on the left and right.
+    void ExpectCentredBetweenBars(int barWidth)
+    {
+        int width = 0, height = 0;
+        ASSERT_TRUE(FindWindowSize(windowTitle, width, height));
+        const ScreenGrab screen;
+        EXPECT_EQ(width, screen.width());
+        EXPECT_EQ(height, screen.height());
+
+        const int right = screen.width() - barWidth;
+        for (int x : {0, barWidth / 2, barWidth - 1, right, right + barWidth / 2, screen.width() - 1})
+            EXPECT_EQ(LitInColumn(screen, x), 0) << "column " << x << " is not all black";
+        // The picture's white background reaches its edges and its top and bottom rows.
+        for (int x : {barWidth, right - 1})
+            EXPECT_GT(WhiteInColumn(screen, x), screen.height() / 10) << "column " << x;
+        EXPECT_GT(LitInRow(screen, 0), 0);
+        EXPECT_GT(LitInRow(screen, screen.height() - 1), 0);
+    }
+
+    ScopedWorkDir workDir;
+    std::unique_ptr<XvfbServer> xvfb;
+    std::unique_ptr<ShowProcess> show;
+};
+
+TEST_F(ScreenModes, DefaultRunWithout800x600CentresThePictureBetween240PixelBars)
+{
+    StartScreen("1920x1080");
+    ShowProcess& run = Start({});
+    WaitForShowFrames(run);
+    ExpectCentredBetweenBars(240);
+    EndWithEscape(run);
+}
+
+TEST_F(ScreenModes, DesktopFillsA1280x720ScreenWith160PixelBars)
+{
+    StartScreen("1280x720");
+    ShowProcess& run = Start({"--desktop"});
+    WaitForShowFrames(run);
+    ExpectCentredBetweenBars(160);
+    EndWithEscape(run);
+}
+
+TEST_F(ScreenModes, WindowIsAn800x600WindowOnALargerScreen)
+{
+    StartScreen("1024x768");
+    ShowProcess& run = Start({"--window"});
+    WaitForShowFrames(run);
+    int width = 0, height = 0;
+    ASSERT_TRUE(FindWindowSize(windowTitle, width, height));
+    EXPECT_EQ(width, 800);
+    EXPECT_EQ(height, 600);
+
+    // With no window manager the window sits at the top left; the rest of the screen is not
+    // drawn on.
+    const ScreenGrab screen;
+    ASSERT_EQ(screen.width(), 1024);
+    EXPECT_GT(WhiteInColumn(screen, 0), 60);
+    EXPECT_GT(WhiteInColumn(screen, 799), 60);
+    EXPECT_EQ(WhiteInColumn(screen, 800), 0);
+    EXPECT_EQ(LitInRow(screen, 600), 0);
+    EndWithEscape(run);
+}
+
+TEST_F(ScreenModes, LoopStartsASecondPassThatOpensAsTheFirstDid)
+{
+    StartScreen("800x600");
+    ShowProcess& run = Start({"--loop"});
+    ASSERT_TRUE(run.WaitForLog(playbackLine, loadingTimeout)) << run.Log();
+    const auto firstPassStart = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const double firstPassShare = BottomQuarterGridShare(ScreenGrab());
+
+    // Each pass starts its music afresh, which logs playback again.
+    while (Count(run.Log(), playbackLine) < 2) {
+        ASSERT_LT(std::chrono::steady_clock::now() - firstPassStart, std::chrono::seconds(140))
+            << run.Log();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const double firstPassSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - firstPassStart).count();
+    EXPECT_GT(firstPassSeconds, 106.8);
+    EXPECT_LT(firstPassSeconds, 125.0);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const ScreenGrab secondPass;
+
+    // The music level moves the columns and the captions, so the two passes' frames are alike,
+    // not equal: in both the grid stands in front of the viewer again. By the show's end it
+    // has been pulled back and faded out, leaving the bottom quarter white.
+    EXPECT_GT(firstPassShare, 0.1);
+    EXPECT_GT(BottomQuarterGridShare(secondPass), 0.1);
+
+    EndWithEscape(run);
+    // After the first pass's log only the music's new start is logged.
+    EXPECT_EQ(WithoutWaitLines(run.Log()), NormalLog() + playbackLine);
+}
+
+}  // namespace
