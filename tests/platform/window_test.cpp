@@ -4,6 +4,8 @@
 
 #include <GL/glew.h>
 
+#include <X11/Xlib.h>
+
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -101,6 +103,53 @@ TEST(WindowMapping, LivesFromOpenThroughACloseRequestToTerminate)
     glfw2::SwapBuffers();
     EXPECT_EQ(glfw2::GetWindowParam(glfw2::OPENED), 0);
     EXPECT_EQ(glfw2::GetKey(glfw2::KEY_ESC), 0);
+}
+
+TEST(WindowMapping, RunsThePaintBeforeEachSwapOfAnOpenWindowUntilTerminate)
+{
+    static int paints;
+    paints = 0;
+    glfw2::Init();
+    ASSERT_TRUE(glfw2::OpenWindow(640, 480, 0, 0, 0, 0, 24, 0, glfw2::WINDOW));
+    int width = 0, height = 0;
+    glfw2::GetFramebufferSize(&width, &height);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+
+    glfw2::SetBeforeSwap([] { ++paints; });
+    glfw2::SwapBuffers();
+    glfw2::SwapBuffers();
+    EXPECT_EQ(paints, 2);
+    glfw2::SetBeforeSwap(nullptr);
+    glfw2::SwapBuffers();
+    EXPECT_EQ(paints, 2);
+
+    glfw2::SetBeforeSwap([] { ++paints; });
+    glfw2::Terminate();
+    glfw2::Init();
+    ASSERT_TRUE(glfw2::OpenWindow(640, 480, 0, 0, 0, 0, 24, 0, glfw2::WINDOW));
+    glfw2::SwapBuffers();
+    EXPECT_EQ(paints, 2) << "a new window starts without the last one's paint";
+    glfw2::Terminate();
+    glfw2::GetFramebufferSize(&width, &height);
+    EXPECT_EQ(width, 0);
+    EXPECT_EQ(height, 0);
+}
+
+TEST(WindowMapping, DesktopTakesTheMonitorsCurrentSizeWhateverIsAsked)
+{
+    glfw2::Init();
+    ASSERT_TRUE(glfw2::OpenWindow(640, 480, 0, 0, 0, 0, 24, 0, glfw2::DESKTOP));
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    XCloseDisplay(display);
+    int width = 0, height = 0;
+    glfw2::GetFramebufferSize(&width, &height);
+    EXPECT_EQ(width, screenWidth);
+    EXPECT_EQ(height, screenHeight);
+    glfw2::Terminate();
 }
 
 }  // namespace
