@@ -39,13 +39,15 @@ FrameCosts TimeFrames(float t, float level, int frames)
         glFinish();
     });
 
+    // The show's own scissor box, set when it letterboxes, comes back afterwards.
+    glPushAttrib(GL_SCISSOR_BIT);
     glScissor(0, 0, 1, 1);
     glEnable(GL_SCISSOR_TEST);
     costs.issuedMs = MillisecondsPerFrame(frames, [&] {
         DrawShowFrame(t);
         glFinish();
     });
-    glDisable(GL_SCISSOR_TEST);
+    glPopAttrib();
 
     // In compile mode GL stores each call without executing it: no vertex work, no pixel work.
     const GLuint list = glGenLists(1);
