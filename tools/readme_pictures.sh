@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Show times in seconds: the party's name, a flash over the place, and what to bring.
-times=(3 17 60)
+# Show times in seconds: the party's name, its dates, and the closing caption with both.
+times=(3 24 93)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target zizidi-capture -j"$(nproc)" >/dev/null
