@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/log.h"
+#include "platform/regular_file.h"
 #include "gfx/picture_header.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr char loadingFormat[] = "ESDevILTexture: Loading->%s\r\n";
 constexpr char errorFormat[] = "ERROR: %s %s\r\n";
 constexpr char pathTooLong[] = "path too long";
 constexpr char pictureTooLarge[] = "picture too large";
+constexpr char notRegularFile[] = "not a regular file";
 
 constexpr uint64_t largestPicturePixels = uint64_t{largestPictureSide} * largestPictureSide;
 
@@ -62,9 +64,12 @@ bool IsTooLargeToConvert()
 }
 
 // Reads the picture at path into the bound image: null when it can be used, else the reason.
-// A picture refused by its header is never shown to DevIL.
+// A picture refused by its header is never shown to DevIL, and neither is a FIFO or a device,
+// which would hold DevIL's read for ever.
 const char* ReadPicture(const char* path)
 {
+    if (IsNonRegularFile(path))
+        return notRegularFile;
     if (const char* problem = PictureHeaderProblem(path))
         return problem;
     if (!ilLoadImage(path))

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "platform/stop_signals.h"
 #include "platform/window.h"
 #include "intro/show_objects.h"
 
@@ -59,6 +60,8 @@ void RunLoadingSequence()
     // Each bar step is shown before its caption loads, so the last step stays up while the
     // sixteenth caption and its mask load.
     for (int slot = 0; slot < captionSlotCount; ++slot) {
+        if (StopRequested())
+            return;
         DrawProgressBar(slot * barStep);
         char name[32];
         std::snprintf(name, sizeof name, "./data/text%d.bmp", slot + 1);

@@ -5,7 +5,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/window.h"
 
 namespace {
 
@@ -13,6 +16,16 @@ constexpr const char* logName = "demo.log";
 constexpr size_t messageBufferSize = 1024;
 
 std::string logPath = logName;
+
+// A log that cannot be written costs the log, not the show; the viewer is told once.
+void WarnLogLost(int error)
+{
+    static bool warned = false;
+    if (warned)
+        return;
+    warned = true;
+    std::fprintf(stderr, "Warning: cannot write %s: %s\n", logPath.c_str(), std::strerror(error));
+}
 
 }  // namespace
 
@@ -23,35 +36,45 @@ void PlaceLogIn(const std::string& directory)
 
 void RemoveLog()
 {
-    std::remove(logPath.c_str());
+    struct stat status;
+    if (stat(logPath.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        unlink(logPath.c_str());
 }
 
 void LogMessage(const char* format, ...)
 {
     char buffer[messageBufferSize] = {};
     FILE* file = std::fopen(logPath.c_str(), "a+");
-    if (!file)
-        return;  // a read-only working directory costs the log, not the show
+    if (!file) {
+        WarnLogLost(errno);
+        return;
+    }
 
     va_list arguments;
     va_start(arguments, format);
     std::vsnprintf(buffer, sizeof buffer, format, arguments);
     va_end(arguments);
 
-    std::fputs(buffer, file);
-    std::fclose(file);
+    // The text is buffered, so a full disk shows at the close.
+    errno = 0;
+    const bool written = std::fputs(buffer, file) != EOF;
+    if (std::fclose(file) != 0 || !written)
+        WarnLogLost(errno);
 }
 
-void FatalError(const char* format, const char* argument)
+void FatalError(const char* format, const char* argument, int systemError, const char* detail)
 {
-    // errno first: the log's own file calls may change it.
-    const char* systemText = std::strerror(errno);
+    glfw2::Terminate();
 
     LogMessage(format, argument);
-    LogMessage("GetLastError: %s\n", systemText);
+    LogMessage("GetLastError: %s\n", systemError != 0 ? std::strerror(systemError) : "none");
+    if (detail)
+        LogMessage("%s", detail);
 
     char message[messageBufferSize] = {};
     std::snprintf(message, sizeof message, format, argument);
     std::fprintf(stderr, "%s%s", message, std::strchr(message, '\n') ? "" : "\n");
+    if (detail)
+        std::fputs(detail, stderr);
     _exit(1);
 }

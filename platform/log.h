@@ -5,13 +5,19 @@
 
 // Sends the log to "demo.log" in directory from now on.
 void PlaceLogIn(const std::string& directory);
-// Removes the log file, so a run's log starts afresh.
+// Removes the log file, so a run's log starts afresh; only a regular file is removed, anything
+// else of that name (a directory, say) is left alone.
 void RemoveLog();
 
 // Appends one printf-style message; the file is opened and closed around every message, so
-// each one is on disk before the call returns. At most 1023 characters reach the file.
+// each one is on disk before the call returns. At most 1023 characters reach the file. When the
+// log cannot be written, one warning says why on stderr, the first time only.
 void LogMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Logs the message (format with at most one %s, or none when argument is null), then the C
-// library's text for errno as it stood on entry, and ends the process at once with code 1.
-[[noreturn]] void FatalError(const char* format, const char* argument);
+// Closes the window library (giving the desktop its video mode back), logs the message (format
+// with at most one %s, or none when argument is null), then the C library's text for
+// systemError, the errno of the system call that failed ("none" for 0), then detail when given
+// (a whole line saying more), and ends the process at once with code 1. The message and the
+// detail also go to stderr.
+[[noreturn]] void FatalError(const char* format, const char* argument, int systemError = 0,
+                             const char* detail = nullptr);

@@ -1,8 +1,13 @@
-// Maps the show's single-window calls onto GLFW 3. A close request only marks the window closed:
-// the context lives until Terminate, so drawing that follows a close stays harmless.
+// Maps the show's single-window calls onto GLFW 3. A close request only marks the window closed
+// and hides it: the context lives until Terminate, so drawing that follows a close stays harmless.
 #include "platform/window.h"
 
 #include <GLFW/glfw3.h>
+#define GLFW_EXPOSE_NATIVE_X11
+#include <GLFW/glfw3native.h>
+#include <X11/keysym.h>
+
+#include <string>
 
 namespace glfw2 {
 
@@ -11,6 +16,43 @@ namespace {
 bool initialised = false;
 GLFWwindow* window = nullptr;
 void (*beforeSwap)() = nullptr;
+bool escapePressed = false;
+std::string lastError;
+
+void NoteError(int, const char* description)
+{
+    lastError = description ? description : "";
+}
+
+// Presses are latched from the events, so a tap that ends before the next poll still counts.
+void NoteKey(GLFWwindow*, int key, int, int action, int)
+{
+    if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS)
+        escapePressed = true;
+}
+
+// A key held since before the window appeared sends no press to it; X11 still knows it is down.
+bool EscapeDownOnKeyboard()
+{
+    Display* display = glfwGetX11Display();
+    if (!display)
+        return false;
+    const KeyCode code = XKeysymToKeycode(display, XK_Escape);
+    char keys[32] = {};
+    XQueryKeymap(display, keys);
+    return code != 0 && (keys[code / 8] & (1 << (code % 8))) != 0;
+}
+
+// A closed full-screen window would otherwise stand frozen, holding the video mode, until the
+// program ends; a windowed one leaves too, for the same look.
+void LeaveTheScreen()
+{
+    int width = 0, height = 0;
+    glfwGetWindowSize(window, &width, &height);
+    if (glfwGetWindowMonitor(window))
+        glfwSetWindowMonitor(window, nullptr, 0, 0, width, height, GLFW_DONT_CARE);
+    glfwHideWindow(window);
+}
 
 bool IsOpen()
 {
@@ -26,9 +68,15 @@ int BitsOrDontCare(int bits)
 
 bool Init()
 {
+    glfwSetErrorCallback(NoteError);
     if (!initialised)
         initialised = glfwInit() == GLFW_TRUE;
     return initialised;
+}
+
+const char* LastError()
+{
+    return lastError.c_str();
 }
 
 bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits, int alphaBits,
@@ -49,8 +97,10 @@ bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits,
 
     const bool fullScreen = mode == FULLSCREEN || mode == DESKTOP;
     GLFWmonitor* monitor = fullScreen ? glfwGetPrimaryMonitor() : nullptr;
-    if (fullScreen && !monitor)
+    if (fullScreen && !monitor) {
+        lastError = "no monitor to fill";
         return false;
+    }
     if (mode == DESKTOP) {
         // Asking for exactly the current mode is what keeps the library from switching it.
         const GLFWvidmode* current = glfwGetVideoMode(monitor);
@@ -71,6 +121,8 @@ bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits,
     glfwMakeContextCurrent(window);
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
     glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_FALSE);
+    glfwSetKeyCallback(window, NoteKey);
+    escapePressed = EscapeDownOnKeyboard();
     return true;
 }
 
@@ -108,8 +160,11 @@ void SwapBuffers()
     if (!IsOpen())
         return;
     glfwPollEvents();
-    if (!IsOpen())
+    if (!IsOpen()) {
+        if (window)
+            LeaveTheScreen();
         return;
+    }
     if (beforeSwap)
         beforeSwap();
     glfwSwapBuffers(window);
@@ -134,6 +189,11 @@ int GetKey(int key)
     return glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
 }
 
+int WasKeyPressed(int key)
+{
+    return key == KEY_ESC && IsOpen() && escapePressed;
+}
+
 int GetWindowParam(int param)
 {
     return param == OPENED && IsOpen();
@@ -147,6 +207,7 @@ void Terminate()
         glfwDestroyWindow(window);
     window = nullptr;
     beforeSwap = nullptr;
+    escapePressed = false;
     glfwTerminate();
     initialised = false;
 }

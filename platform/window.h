@@ -16,6 +16,9 @@ constexpr int STICKY_KEYS = 0x30002;
 
 // Starts the library and its clock; false when there is no display to talk to.
 bool Init();
+// The library's own words for its latest failure (no display, no GLX, no matching mode), or ""
+// when nothing has failed.
+const char* LastError();
 // Opens the one window with a current GL context. Zero colour bits leave the choice to the
 // library; FULLSCREEN takes the primary monitor at the mode closest to width x height, DESKTOP
 // takes it at its current mode, WINDOW opens an ordinary window of that size and HIDDEN one
@@ -27,7 +30,9 @@ void Disable(int token);
 void SwapInterval(int interval);
 void SetTime(double seconds);
 double GetTime();
-// Processes pending window events, then shows the back buffer while the window is open.
+// Processes pending window events, then shows the back buffer while the window is open. The
+// event processing that takes in a close request also hides the window and gives the desktop its
+// video mode back, so nothing frozen stays on the screen while the program finishes.
 void SwapBuffers();
 // Runs paint (null: nothing) right before every swap until Terminate, e.g. to fill what lies
 // around the picture.
@@ -36,6 +41,9 @@ void SetBeforeSwap(void (*paint)());
 void GetFramebufferSize(int* width, int* height);
 // Non-zero while the key is down as of the last event processing and the window is open.
 int GetKey(int key);
+// Non-zero once the key has been down since the window opened: held down at the opening, or
+// pressed since, however briefly, as of the last event processing. Only KEY_ESC is followed.
+int WasKeyPressed(int key);
 // Non-zero while the library runs and the window is open; a close request clears it.
 int GetWindowParam(int param);
 // Closes the window and its context and releases the library; safe to call more than once.

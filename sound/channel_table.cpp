@@ -56,6 +56,14 @@ void DetachFromChannel(FSOUND_STREAM* stream)
         std::this_thread::yield();
 }
 
+bool IsOnChannel(const FSOUND_STREAM* stream)
+{
+    return std::any_of(channels.begin(), channels.end(),
+                       [stream](const std::atomic<FSOUND_STREAM*>& channel) {
+                           return channel.load() == stream;
+                       });
+}
+
 void ClearChannels()
 {
     for (std::atomic<FSOUND_STREAM*>& channel : channels)

@@ -11,6 +11,8 @@ constexpr int channelCount = 8;
 bool AttachToChannel(FSOUND_STREAM* stream);
 // Calling thread: returns once the audio thread has let go of the stream. Not from a sync callback.
 void DetachFromChannel(FSOUND_STREAM* stream);
+// Any thread: whether the stream is still on a channel; the audio thread takes it off at its end.
+bool IsOnChannel(const FSOUND_STREAM* stream);
 // Calling thread, once the device is closed: empties every channel.
 void ClearChannels();
 

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "sound/channel_table.h"
 #include "sound/fsound.h"
 #include "sound/peak_levels.h"
@@ -34,6 +36,17 @@ struct DeviceSettings {
 
 DeviceSettings settings;
 SDL_AudioDeviceID device = 0;
+std::string initError;
+
+// SDL's words for the failure and the driver it was on: the one started, or the one asked for
+// when none started.
+void NoteInitError()
+{
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver)
+        driver = SDL_getenv("SDL_AUDIODRIVER");
+    initError = std::string(SDL_GetError()) + " (driver: " + (driver ? driver : "none found") + ")";
+}
 
 void SDLCALL FillDeviceBuffer(void*, Uint8* bytes, int length)
 {
@@ -101,10 +114,15 @@ bool FSOUND_Init(int mixRate, int maxSoftwareChannels, unsigned flags)
     settings.mixRate = mixRate;
     settings.maxSoftwareChannels = maxSoftwareChannels;
     settings.initFlags = flags;
+    initError.clear();
     if (IsDeviceOpen())
         return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    // SDL's audio start-up would otherwise catch SIGINT and SIGTERM and only post a quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        NoteInitError();
         return false;
+    }
 
     SDL_AudioSpec wanted{};
     wanted.freq = outputRate;
@@ -116,6 +134,7 @@ bool FSOUND_Init(int mixRate, int maxSoftwareChannels, unsigned flags)
     // No format changes allowed: SDL converts when the hardware differs, so buffers stay as asked.
     device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (!IsDeviceOpen()) {
+        NoteInitError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -132,6 +151,11 @@ void FSOUND_Close()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     DestroyAllStreams();
+}
+
+const char* FSOUND_GetInitError()
+{
+    return initError.c_str();
 }
 
 int FSOUND_GetDriver()

@@ -42,7 +42,10 @@ bool FSOUND_SetSFXMasterVolume(int volume);
 bool FSOUND_SetPan(int channel, int pan);
 
 // Opens the default output device at 44100 Hz, stereo, 16 bit; false when no device opens.
+// SDL's own signal handlers are kept out: the program decides what a signal does.
 bool FSOUND_Init(int mixRate, int maxSoftwareChannels, unsigned flags);
+// Why the last FSOUND_Init failed: SDL's own error text and the driver tried; "" after a success.
+const char* FSOUND_GetInitError();
 // Stops playback, closes the device and forgets every stream.
 void FSOUND_Close();
 int FSOUND_GetDriver();
@@ -52,8 +55,14 @@ const char* FSOUND_GetDriverName(int driver);
 // Returns at once; a worker thread opens and starts decoding the file.
 FSOUND_STREAM* FSOUND_Stream_Open(const char* path, unsigned mode, int offset, int length);
 // FSOUND_OPENSTATE_OPENING while the worker opens the file, FSOUND_OPENSTATE_FAILED when the
-// file is missing or is not 44.1 kHz mono or stereo Ogg Vorbis, FSOUND_OPENSTATE_READY after.
+// file is missing, is not a regular file or is not 44.1 kHz mono or stereo Ogg Vorbis,
+// FSOUND_OPENSTATE_READY after.
 int FSOUND_Stream_GetOpenState(FSOUND_STREAM* stream);
+// Why a stream failed to open, once its state reads failed: "" for a file that is not there,
+// else a few words ("not a regular file", "permission denied", "not Ogg Vorbis", "sample rate
+// 48000 Hz (needs 44100)", "3 channels (needs 1 or 2)"). systemError receives the errno of the
+// system call that failed, 0 when none did. Null, with 0, for a stream that has not failed.
+const char* FSOUND_Stream_GetOpenError(FSOUND_STREAM* stream, int* systemError);
 // Sync points and the callback are set before playback (false after). A point fires once, with
 // the device buffer that holds its frame; one at or past the end never fires. name must stay
 // valid while the stream lives.
@@ -70,6 +79,11 @@ unsigned FSOUND_Stream_GetPCMPosition(FSOUND_STREAM* stream);
 unsigned FSOUND_Stream_GetPCMLength(FSOUND_STREAM* stream);
 // Stops the stream if it plays and releases it.
 void FSOUND_Stream_Close(FSOUND_STREAM* stream);
+
+// True while the stream given this channel handle still has frames to play: false before
+// playback, once its last frame has gone to the device (at its end, or where decoding stopped
+// early), and for a channel no open stream was given.
+bool FSOUND_IsPlaying(int channel);
 
 // Peak absolute sample of each output channel (full scale 1.0) over the block most recently
 // handed to the device; 0 and 0 for channel 0, before playback and after the end. False for a

@@ -36,6 +36,16 @@ int FSOUND_Stream_GetOpenState(FSOUND_STREAM* stream)
     return IsOpenStream(stream) ? stream->source.OpenState() : FSOUND_OPENSTATE_FAILED;
 }
 
+const char* FSOUND_Stream_GetOpenError(FSOUND_STREAM* stream, int* systemError)
+{
+    *systemError = 0;
+    if (!IsOpenStream(stream) || stream->source.OpenState() != FSOUND_OPENSTATE_FAILED)
+        return nullptr;
+    const OpenFailure& failure = stream->source.Failure();
+    *systemError = failure.systemError;
+    return failure.reason.c_str();
+}
+
 bool FSOUND_Stream_AddSyncPoint(FSOUND_STREAM* stream, unsigned pcmOffset, const char* name)
 {
     if (!IsOpenStream(stream) || HasPlayed(stream))
@@ -80,6 +90,12 @@ unsigned FSOUND_Stream_GetPCMLength(FSOUND_STREAM* stream)
 void FSOUND_Stream_Close(FSOUND_STREAM* stream)
 {
     DestroyStream(stream);
+}
+
+bool FSOUND_IsPlaying(int channel)
+{
+    const FSOUND_STREAM* stream = FindStreamOnChannel(channel);
+    return stream && IsOnChannel(stream);
 }
 
 bool FSOUND_GetCurrentLevels(int channel, float* left, float* right)

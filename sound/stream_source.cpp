@@ -3,8 +3,6 @@
 
 #include <chrono>
 
-#include "sound/vorbis_reader.h"
-
 namespace {
 
 // About 0.37 s at 44.1 kHz: the worker, resting 5 ms at a time, keeps far ahead of the device.
@@ -40,6 +38,11 @@ bool StreamSource::DecodeFinished() const
     return decodeFinished.load(std::memory_order_acquire);
 }
 
+const OpenFailure& StreamSource::Failure() const
+{
+    return failure;
+}
+
 FrameRing& StreamSource::Ring()
 {
     return ring;
@@ -49,7 +52,7 @@ void StreamSource::Decode()
 {
     VorbisReader reader;
     if (!reader.Open(path.c_str())) {
-        openState.store(FSOUND_OPENSTATE_FAILED, std::memory_order_release);
+        FailOpen(reader.Failure());
         return;
     }
     lengthFrames.store(reader.LengthFrames(), std::memory_order_relaxed);
@@ -69,7 +72,7 @@ void StreamSource::Decode()
         // A decoding error after the first data ends the stream there.
         const int count = reader.Read(frames);
         if (count < 0 && !anyDecoded) {
-            openState.store(FSOUND_OPENSTATE_FAILED, std::memory_order_release);
+            FailOpen(OpenFailure{"cannot be decoded"});
             return;
         }
         if (count <= 0)
@@ -79,4 +82,10 @@ void StreamSource::Decode()
     }
     decodeFinished.store(true, std::memory_order_release);
     openState.store(FSOUND_OPENSTATE_READY, std::memory_order_release);
+}
+
+void StreamSource::FailOpen(const OpenFailure& why)
+{
+    failure = why;
+    openState.store(FSOUND_OPENSTATE_FAILED, std::memory_order_release);
 }

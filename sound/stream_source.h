@@ -7,6 +7,7 @@
 
 #include "sound/fsound.h"
 #include "sound/frame_ring.h"
+#include "sound/vorbis_reader.h"
 
 class StreamSource {
 public:
@@ -18,6 +19,8 @@ public:
     ~StreamSource();
 
     int OpenState() const;
+    // Why the open failed; meaningful once OpenState() reads failed.
+    const OpenFailure& Failure() const;
     // The stream's length in frames; 0 until ready.
     unsigned LengthFrames() const;
     // True once every frame of the stream has gone into the ring.
@@ -26,9 +29,11 @@ public:
 
 private:
     void Decode();
+    void FailOpen(const OpenFailure& why);
 
     std::string path;
     FrameRing ring;
+    OpenFailure failure;  // written by the worker before it publishes the failed state
     std::atomic<int> openState{FSOUND_OPENSTATE_OPENING};
     std::atomic<unsigned> lengthFrames{0};
     std::atomic<bool> decodeFinished{false};

@@ -2,7 +2,13 @@
 #include "sound/vorbis_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <SDL_endian.h>
 
@@ -11,6 +17,16 @@ namespace {
 constexpr int bigEndianOutput = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
 constexpr int bytesPerSample = 2;
 constexpr int signedSamples = 1;
+
+// The reason a failed open() gives the viewer; empty when the file is simply not there.
+std::string OpenErrorReason(int error)
+{
+    if (error == ENOENT || error == ENOTDIR)
+        return "";
+    if (error == EACCES || error == EPERM)
+        return "permission denied";
+    return std::strerror(error);
+}
 
 }  // namespace
 
@@ -22,16 +38,48 @@ VorbisReader::~VorbisReader()
 
 bool VorbisReader::Open(const char* path)
 {
-    if (ov_fopen(path, &file) != 0)
-        return false;
+    // Non-blocking, so that a FIFO with no writer cannot hold up the open itself; anything but a
+    // regular file is then refused, as a FIFO or a device would never end or never start.
+    const int descriptor = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return Fail(OpenErrorReason(errno), errno);
+    struct stat status;
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        return Fail("not a regular file");
+    }
+    FILE* source = fdopen(descriptor, "rb");
+    if (!source) {
+        const int error = errno;
+        close(descriptor);
+        return Fail(std::strerror(error), error);
+    }
+    // On failure the library leaves the file to its caller; on success it closes it at ov_clear.
+    if (ov_open_callbacks(source, &file, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
+        std::fclose(source);
+        return Fail("not Ogg Vorbis");
+    }
     open = true;
     if (!HasAcceptedFormat())
         return false;
     const ogg_int64_t total = ov_pcm_total(&file, -1);
-    if (total < 0 || total > UINT_MAX)
-        return false;
+    if (total < 0)
+        return Fail("length unknown");
+    if (total > UINT_MAX)
+        return Fail("too long");
     lengthFrames = unsigned(total);
     return true;
+}
+
+const OpenFailure& VorbisReader::Failure() const
+{
+    return failure;
+}
+
+bool VorbisReader::Fail(std::string reason, int systemError)
+{
+    failure = OpenFailure{std::move(reason), systemError};
+    return false;
 }
 
 bool VorbisReader::HasAcceptedFormat()
@@ -39,10 +87,16 @@ bool VorbisReader::HasAcceptedFormat()
     channels = ov_info(&file, 0)->channels;
     for (int section = 0; section < ov_streams(&file); ++section) {
         const vorbis_info* info = ov_info(&file, section);
-        if (info->rate != acceptedRate || info->channels != channels)
-            return false;
+        if (info->rate != acceptedRate) {
+            return Fail("sample rate " + std::to_string(info->rate) + " Hz (needs " +
+                        std::to_string(acceptedRate) + ")");
+        }
+        if (info->channels != 1 && info->channels != 2)
+            return Fail(std::to_string(info->channels) + " channels (needs 1 or 2)");
+        if (info->channels != channels)
+            return Fail("channel count changes between sections");
     }
-    return channels == 1 || channels == 2;
+    return true;
 }
 
 unsigned VorbisReader::LengthFrames() const

@@ -2,8 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <vorbis/vorbisfile.h>
+
+// Why a file could not be opened for playing.
+struct OpenFailure {
+    // Empty for a file that is not there; otherwise a few words, such as "not Ogg Vorbis".
+    std::string reason;
+    // errno of the system call that failed, 0 when none did.
+    int systemError = 0;
+};
 
 class VorbisReader {
 public:
@@ -16,15 +25,18 @@ public:
     VorbisReader& operator=(const VorbisReader&) = delete;
     ~VorbisReader();
 
-    // False when the file is missing, is not Ogg Vorbis, cannot be measured, is not 44.1 kHz or
-    // has more than two channels (in any of its chained sections).
+    // False when the file is missing, is not a regular file, cannot be read, is not Ogg Vorbis,
+    // cannot be measured, is not 44.1 kHz or has other than one or two channels (in any of its
+    // chained sections); Failure() then says which.
     bool Open(const char* path);
+    const OpenFailure& Failure() const;
     unsigned LengthFrames() const;
     // Decodes the next frames into room for maxReadFrames stereo frames: how many, 0 at the end,
     // -1 on a decoding error.
     int Read(int16_t* interleavedStereo);
 
 private:
+    bool Fail(std::string reason, int systemError = 0);
     bool HasAcceptedFormat();
 
     OggVorbis_File file{};
@@ -32,5 +44,6 @@ private:
     int channels = 0;
     unsigned lengthFrames = 0;
     unsigned framesRead = 0;
+    OpenFailure failure;
     int16_t decoded[maxReadFrames * 2];
 };

@@ -3,14 +3,28 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include "platform/log.h"
+#include "platform/stop_signals.h"
 
 namespace {
 
 constexpr int openWaitMilliseconds = 80;
+// A stream still opening after this long is stuck (a stalled network mount, say).
+constexpr std::chrono::seconds openTimeLimit{10};
 constexpr unsigned streamMode = FSOUND_LOOP_OFF | FSOUND_MPEGACCURATE | FSOUND_NONBLOCKING;
+
+// The fatal end for music that cannot be played: the error of the failing system call, and
+// the reason on the next line unless the file simply is not there.
+[[noreturn]] void FailToPlay(const char* path, int systemError, const char* reason)
+{
+    char detail[512] = {};
+    if (reason && *reason)
+        std::snprintf(detail, sizeof detail, "Music: cannot play %s: %s\n", path, reason);
+    FatalError("Cant find %s!", path, systemError, *detail ? detail : nullptr);
+}
 
 }  // namespace
 
@@ -24,8 +38,11 @@ void MusicStream::Open(const char* path, int outputType)
     FSOUND_SetMixer(FSOUND_MIXER_QUALITY_MMXP5);
     FSOUND_SetOutput(outputType);
     FSOUND_SetBufferSize(80);
-    if (!FSOUND_Init(44100, 2, FSOUND_INIT_GLOBALFOCUS))
-        FatalError("FMOD: Init Error!", nullptr);
+    if (!FSOUND_Init(44100, 2, FSOUND_INIT_GLOBALFOCUS)) {
+        char detail[512] = {};
+        std::snprintf(detail, sizeof detail, "Sound device: %s\n", FSOUND_GetInitError());
+        FatalError("FMOD: Init Error!", nullptr, 0, detail);
+    }
     LogMessage("FMOD: Using %s\n", FSOUND_GetDriverName(FSOUND_GetDriver()));
 
     this->path = path;
@@ -48,13 +65,26 @@ void MusicStream::WaitUntilOpen()
     // The wait loop polls again before its first sleep, so a stream ready by then logs nothing.
     int state = FSOUND_Stream_GetOpenState(stream);
     if (state == FSOUND_OPENSTATE_OPENING) {
+        const std::chrono::milliseconds wait(openWaitMilliseconds);
+        const auto deadline = std::chrono::steady_clock::now() + openTimeLimit;
         while ((state = FSOUND_Stream_GetOpenState(stream)) == FSOUND_OPENSTATE_OPENING) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(openWaitMilliseconds));
+            if (StopRequested())
+                return;
+            if (std::chrono::steady_clock::now() + wait > deadline) {
+                char reason[64] = {};
+                std::snprintf(reason, sizeof reason, "timed out after %d s",
+                              int(openTimeLimit.count()));
+                FailToPlay(path, 0, reason);
+            }
+            std::this_thread::sleep_for(wait);
             LogMessage("FMOD: Stream is openning... waiting %dms\n", openWaitMilliseconds);
         }
     }
-    if (state == FSOUND_OPENSTATE_FAILED)
-        FatalError("Cant find %s!", path);
+    if (state == FSOUND_OPENSTATE_FAILED) {
+        int systemError = 0;
+        const char* reason = FSOUND_Stream_GetOpenError(stream, &systemError);
+        FailToPlay(path, systemError, reason);
+    }
 }
 
 void MusicStream::AddSyncPoint(unsigned pcmOffset, const char* name)
@@ -81,6 +111,11 @@ float MusicStream::Level()
     float right = 0.0f;
     FSOUND_GetCurrentLevels(channel, &left, &right);
     return std::sqrt(left * left + right * right);
+}
+
+bool MusicStream::IsPlaying()
+{
+    return playing && FSOUND_IsPlaying(channel);
 }
 
 unsigned MusicStream::PlayPosition()

@@ -9,7 +9,9 @@
 class MusicStream : public LevelSource, public PlayPositionSource {
 public:
     // Starts the sound system and waits until the stream is open; a sound system that cannot
-    // start or a file that cannot be opened ends the process. Does nothing once playing.
+    // start, a file that cannot be played and an open that takes over 10 s end the process, with
+    // the reason on the line after the error. A stop request ends the wait early, leaving the
+    // stream unready. Does nothing once playing.
     void Open(const char* path, int outputType);
     // name must stay valid for the life of the process.
     void AddSyncPoint(unsigned pcmOffset, const char* name);
@@ -21,6 +23,8 @@ public:
 
     float Level() override;
     unsigned PlayPosition() override;
+    // True from Play until the last frame of the music has gone to the device.
+    bool IsPlaying();
 
     FSOUND_STREAM* stream = nullptr;
     bool playing = false;

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "platform/stop_signals.h"
 #include "sound/sync_rule.h"
 
 float frameTime = 0.0f;
@@ -63,10 +64,14 @@ Sequencer::Sequencer(MusicStream& music, Scene& intro, PlayPositionSource& playP
 bool Sequencer::Load(const char* path)
 {
     music.Open(musicPath, FSOUND_OUTPUT_DSOUND);
+    if (StopRequested())
+        return false;
     count = ReadSyncPoints(path, records);
     RegisterSyncPoints();
 
     intro.Load("");
+    if (StopRequested())
+        return false;
     scenes[0] = &intro;
 
     glPushAttrib(GL_ALL_ATTRIB_BITS);

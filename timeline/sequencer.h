@@ -33,7 +33,8 @@ public:
     Sequencer(MusicStream& music, Scene& intro, PlayPositionSource& playPosition);
 
     // Opens the music, registers the sync points of the file at path, loads the intro scene,
-    // draws a warm-up frame and starts playback. Always true.
+    // draws a warm-up frame and starts playback. False when a stop request cut it short, after
+    // the music opened or the scene loaded; nothing plays then.
     bool Load(const char* path);
     // Runs one frame; Load has run before.
     void Frame();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/log.h"
+#include "platform/regular_file.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "records are read as the file lays them out, little-endian");
@@ -19,7 +20,7 @@ std::string_view NameOf(const SyncPoint& point)
 
 uint32_t ReadSyncPoints(const char* path, SyncPoint* records)
 {
-    FILE* file = std::fopen(path, "rb");
+    FILE* file = OpenRegularFile(path);
     if (!file) {
         LogMessage("Sync points: cannot open %s\n", path);
         return 0;

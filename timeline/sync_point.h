@@ -18,6 +18,6 @@ std::string_view NameOf(const SyncPoint& point);
 
 // Reads the little-endian count and that many records into records (room for syncPointCapacity)
 // and returns how many to register. Records the file ends before stay zero. A file that cannot
-// be opened logs one line and gives 0; a count above the capacity logs one line and gives the
-// capacity.
+// be opened, or is not a regular file, logs one line and gives 0; a count above the capacity
+// logs one line and gives the capacity.
 uint32_t ReadSyncPoints(const char* path, SyncPoint* records);

@@ -1,12 +1,16 @@
-// The log file: one append per message, the 1023-character limit, and the fatal exit.
+// The log file: one append per message, the 1023-character limit, the warning when it cannot be
+// written, the removal at start, and the fatal exit.
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/log.h"
 #include "tests/support/scoped_work_dir.h"
@@ -70,31 +74,88 @@ TEST(Log, PlacedInADirectoryWritesAndRemovesOnlyThere)
     PlaceLogIn(".");
 }
 
-TEST(FatalErrorDeathTest, LogsTheMessageAndTheSystemTextThenExitsWithCode1)
+// The fatal exit reports the error of the call that failed, passed in by the caller, whatever
+// errno holds by then; "none" when no system call failed. The reason line follows when given.
+TEST(FatalErrorDeathTest, LogsTheMessageTheFailedCallsErrorAndTheReasonThenExitsWithCode1)
+{
+    struct Case {
+        const char* format;
+        const char* argument;
+        int systemError;
+        const char* detail;
+        std::string log;
+        const char* standardError;
+    };
+    const std::string musicPath = "./data/zelk-zizidi.ogg";
+    const std::string notVorbis = "Music: cannot play " + musicPath + ": not Ogg Vorbis\n";
+    const std::string noDevice = "Sound device: No available audio device (driver: alsa)\n";
+    const Case cases[] = {
+        {"Cant find %s!", musicPath.c_str(), ENOENT, nullptr,
+         "Cant find " + musicPath + "!GetLastError: " + std::strerror(ENOENT) + "\n",
+         "Cant find ./data/zelk-zizidi.ogg!\n"},
+        {"Cant find %s!", musicPath.c_str(), 0, notVorbis.c_str(),
+         "Cant find " + musicPath + "!GetLastError: none\n" + notVorbis,
+         "Cant find ./data/zelk-zizidi.ogg!\nMusic: cannot play"},
+        {"FMOD: Init Error!", nullptr, 0, noDevice.c_str(),
+         "FMOD: Init Error!GetLastError: none\n" + noDevice, "FMOD: Init Error!\nSound device"},
+        {"Error: %s\n", "Missing GL version", 0, nullptr,
+         "Error: Missing GL version\nGetLastError: none\n", "Error: Missing GL version\n"},
+    };
+    for (const Case& c : cases) {
+        ScopedWorkDir workDir;
+        LogMessage("FMOD: Using %s\n", "dummy");
+        EXPECT_EXIT(
+            {
+                errno = EAGAIN;  // left over from some unrelated call
+                FatalError(c.format, c.argument, c.systemError, c.detail);
+            },
+            testing::ExitedWithCode(1), c.standardError);
+        EXPECT_EQ(ReadLog(), "FMOD: Using dummy\n" + c.log);
+    }
+}
+
+// A log that cannot be written costs the log, not the show, and the viewer hears of it once.
+TEST(LogDeathTest, WarnsOnceOnStandardErrorWhenTheLogCannotBeWritten)
+{
+    struct Case {
+        const char* what;
+        void (*arrange)();
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"a directory in its place", [] { mkdir("demo.log", 0755); },
+         "Warning: cannot write demo.log: Is a directory\n"},
+        {"a full disk", [] { symlink("/dev/full", "demo.log"); },
+         "Warning: cannot write demo.log: No space left on device\n"},
+    };
+    for (const Case& c : cases) {
+        ScopedWorkDir workDir;
+        c.arrange();
+        // The child's stderr is matched as a whole: the warning once, nothing else.
+        EXPECT_EXIT(
+            {
+                LogMessage("FMOD: Using %s\n", "dummy");
+                LogMessage("FMOD: Unpausing...\n");
+                std::exit(0);
+            },
+            testing::ExitedWithCode(0), std::string("^") + c.warning + "$")
+            << c.what;
+    }
+}
+
+TEST(Log, RemoveLogRemovesOnlyARegularFile)
 {
     ScopedWorkDir workDir;
     LogMessage("FMOD: Using %s\n", "dummy");
-    EXPECT_EXIT(
-        {
-            errno = ENOENT;
-            FatalError("Cant find %s!", "./data/zelk-zizidi.ogg");
-        },
-        testing::ExitedWithCode(1), "Cant find ./data/zelk-zizidi.ogg!");
-    EXPECT_EQ(ReadLog(), std::string("FMOD: Using dummy\n"
-                                     "Cant find ./data/zelk-zizidi.ogg!GetLastError: ") +
-                             std::strerror(ENOENT) + "\n");
-}
+    RemoveLog();
+    EXPECT_FALSE(std::filesystem::exists("demo.log")) << "the previous run's log";
+    RemoveLog();  // nothing there: no error
 
-TEST(FatalErrorDeathTest, TakesAFormatWithoutArgument)
-{
-    ScopedWorkDir workDir;
-    EXPECT_EXIT(
-        {
-            errno = EIO;
-            FatalError("FMOD: Init Error!", nullptr);
-        },
-        testing::ExitedWithCode(1), "FMOD: Init Error!");
-    EXPECT_EQ(ReadLog(), std::string("FMOD: Init Error!GetLastError: ") + std::strerror(EIO) + "\n");
+    std::filesystem::create_directory("demo.log");
+    std::ofstream("demo.log/keep") << "kept";
+    RemoveLog();
+    EXPECT_TRUE(std::filesystem::is_directory("demo.log"));
+    EXPECT_TRUE(std::filesystem::exists("demo.log/keep"));
 }
 
 TEST(FatalErrorDeathTest, ReportsTheSystemTextAsItStoodBeforeTheLogChangedIt)

@@ -1,4 +1,6 @@
-// Starting and stopping the output device, and the driver name the show logs.
+// Starting and stopping the output device, the driver name the show logs, and what it says when
+// no device opens.
+#include <csignal>
 #include <string>
 
 #include "tests/sound/ogg_fixture.h"
@@ -20,10 +22,29 @@ TEST(Device, OpensOnTheChosenDriverAgainAndAgainAndNamesIt)
     EXPECT_EQ(FSOUND_GetDriverName(FSOUND_GetDriver()), nullptr) << "no driver once closed";
 }
 
-TEST(Device, InitFailsWhenNoDeviceOpens)
+TEST(Device, InitFailsWhenNoDeviceOpensAndGivesSdlsReasonAndTheDriver)
 {
     EXPECT_FALSE(InitSoundOn("no-such-driver"));
     EXPECT_EQ(FSOUND_GetDriverName(FSOUND_GetDriver()), nullptr);
+    EXPECT_EQ(std::string(FSOUND_GetInitError()),
+              "Audio target 'no-such-driver' not available (driver: no-such-driver)");
+    FSOUND_Close();
+
+    ASSERT_TRUE(InitSoundOn("dummy"));
+    EXPECT_EQ(std::string(FSOUND_GetInitError()), "") << "a success clears it";
+    FSOUND_Close();
+}
+
+// SDL's audio start-up would install handlers that turn SIGINT and SIGTERM into quit events
+// nobody reads; the program's own handling must stay in charge.
+TEST(Device, StartingLeavesTheSignalHandlersAlone)
+{
+    ASSERT_TRUE(InitSoundOn("dummy"));
+    for (int signalNumber : {SIGINT, SIGTERM}) {
+        struct sigaction current = {};
+        sigaction(signalNumber, nullptr, &current);
+        EXPECT_EQ(current.sa_handler, SIG_DFL) << "signal " << signalNumber;
+    }
     FSOUND_Close();
 }
 

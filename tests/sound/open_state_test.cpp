@@ -1,4 +1,5 @@
 // Opening streams: the worker opens in the background, good files become ready, bad ones fail.
+#include <cerrno>
 #include <fcntl.h>
 #include <random>
 #include <string>
@@ -55,19 +56,21 @@ TEST_F(OpenState, ReadyStreamsReportTheirLengthInFrames)
     }
 }
 
-TEST_F(OpenState, FilesThatAreNotShortMonoOrStereoOggVorbisAt44100Fail)
+TEST_F(OpenState, FilesThatAreNotMonoOrStereoOggVorbisAt44100FailAndSayWhy)
 {
     const std::vector<unsigned char> good = EncodeOgg(Tone(2), 2);
     struct Case {
         const char* name;
         std::vector<unsigned char> bytes;
+        const char* reason;
     };
     const Case cases[] = {
-        {"empty file", {}},
-        {"random bytes", RandomBytes(8192)},
-        {"cut inside the headers", Truncated(good, 200)},
-        {"48 kHz", EncodeOgg(Sine(4800, 2, 440.0f, [](int, int) { return 0.5f; }), 2, 48000)},
-        {"three channels", EncodeOgg(Tone(3), 3)},
+        {"empty file", {}, "not Ogg Vorbis"},
+        {"random bytes", RandomBytes(8192), "not Ogg Vorbis"},
+        {"cut inside the headers", Truncated(good, 200), "not Ogg Vorbis"},
+        {"48 kHz", EncodeOgg(Sine(4800, 2, 440.0f, [](int, int) { return 0.5f; }), 2, 48000),
+         "sample rate 48000 Hz (needs 44100)"},
+        {"three channels", EncodeOgg(Tone(3), 3), "3 channels (needs 1 or 2)"},
     };
     for (const Case& c : cases) {
         const TempFile file(c.bytes);
@@ -75,40 +78,64 @@ TEST_F(OpenState, FilesThatAreNotShortMonoOrStereoOggVorbisAt44100Fail)
         EXPECT_EQ(WaitForOpen(stream), FSOUND_OPENSTATE_FAILED) << c.name;
         EXPECT_EQ(FSOUND_Stream_GetPCMLength(stream), 0u) << c.name;
         EXPECT_EQ(FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, false), -1) << c.name;
+        int systemError = -1;
+        EXPECT_STREQ(FSOUND_Stream_GetOpenError(stream, &systemError), c.reason) << c.name;
+        EXPECT_EQ(systemError, 0) << c.name << ": no system call failed";
         FSOUND_Stream_Close(stream);
     }
 
     FSOUND_STREAM* missing = FSOUND_Stream_Open("./data/no-such-track.ogg", streamMode, 0, 0);
     EXPECT_EQ(WaitForOpen(missing), FSOUND_OPENSTATE_FAILED) << "missing file";
+    int systemError = 0;
+    EXPECT_STREQ(FSOUND_Stream_GetOpenError(missing, &systemError), "") << "missing file";
+    EXPECT_EQ(systemError, ENOENT);
 }
 
-// A pipe with no writer blocks whoever opens it, so the worker stays in its open for as long as
-// the test wants: the call must still return at once and the state must read "opening".
-TEST_F(OpenState, OpenReturnsAtOnceAndReadsOpeningUntilTheWorkerIsDone)
+// A FIFO would block whoever opens or reads it until a writer comes, and a device never ends:
+// neither is opened, and the stream fails at once, with no writer ever appearing.
+TEST_F(OpenState, AnythingButARegularFileFailsAtOnce)
 {
     char directory[] = "/tmp/zizidi-fifo-XXXXXX";
     ASSERT_NE(mkdtemp(directory), nullptr);
     const std::string pipePath = std::string(directory) + "/track.ogg";
     ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
 
-    FSOUND_STREAM* stream = FSOUND_Stream_Open(pipePath.c_str(), streamMode, 0, 0);
-    ASSERT_NE(stream, nullptr);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(FSOUND_Stream_GetOpenState(stream), FSOUND_OPENSTATE_OPENING);
-    EXPECT_EQ(FSOUND_Stream_GetPCMLength(stream), 0u);
-    EXPECT_EQ(FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, false), -1);
-
-    // Opening the writer lets the worker's open through; closing it at once leaves an empty file.
-    close(open(pipePath.c_str(), O_WRONLY));
-    EXPECT_EQ(WaitForOpen(stream), FSOUND_OPENSTATE_FAILED);
-    FSOUND_Stream_Close(stream);
+    for (const std::string& path : {pipePath, std::string(directory), std::string("/dev/zero")}) {
+        FSOUND_STREAM* stream = FSOUND_Stream_Open(path.c_str(), streamMode, 0, 0);
+        ASSERT_NE(stream, nullptr);
+        EXPECT_TRUE(WaitUntil(
+            [stream] { return FSOUND_Stream_GetOpenState(stream) == FSOUND_OPENSTATE_FAILED; }, 2.0))
+            << path;
+        int systemError = -1;
+        EXPECT_STREQ(FSOUND_Stream_GetOpenError(stream, &systemError), "not a regular file") << path;
+        EXPECT_EQ(systemError, 0) << path;
+        FSOUND_Stream_Close(stream);
+    }
     unlink(pipePath.c_str());
     rmdir(directory);
+}
+
+// Root reads any file, so the case needs an ordinary user to mean anything.
+TEST_F(OpenState, AnUnreadableFileSaysPermissionDenied)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may read every file";
+    const TempFile file(EncodeOgg(Tone(2), 2));
+    ASSERT_EQ(chmod(file.path().c_str(), 0), 0);
+    FSOUND_STREAM* stream = FSOUND_Stream_Open(file.path().c_str(), streamMode, 0, 0);
+    EXPECT_EQ(WaitForOpen(stream), FSOUND_OPENSTATE_FAILED);
+    int systemError = 0;
+    EXPECT_STREQ(FSOUND_Stream_GetOpenError(stream, &systemError), "permission denied");
+    EXPECT_EQ(systemError, EACCES);
+    FSOUND_Stream_Close(stream);
 }
 
 TEST(StreamHandles, NullHandleReadsAsFailedAndEmpty)
 {
     EXPECT_EQ(FSOUND_Stream_GetOpenState(nullptr), FSOUND_OPENSTATE_FAILED);
+    int systemError = -1;
+    EXPECT_EQ(FSOUND_Stream_GetOpenError(nullptr, &systemError), nullptr);
+    EXPECT_EQ(systemError, 0);
     EXPECT_EQ(FSOUND_Stream_GetPCMLength(nullptr), 0u);
     EXPECT_EQ(FSOUND_Stream_GetPCMPosition(nullptr), 0u);
     EXPECT_FALSE(FSOUND_Stream_AddSyncPoint(nullptr, 0, "start"));

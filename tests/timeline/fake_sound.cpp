@@ -98,6 +98,12 @@ bool FSOUND_Init(int mixRate, int maxSoftwareChannels, unsigned flags)
     return fakeSound.initSucceeds;
 }
 
+const char* FSOUND_GetInitError()
+{
+    Record("GetInitError()");
+    return fakeSound.initError.c_str();
+}
+
 int FSOUND_GetDriver()
 {
     Record("GetDriver()");
@@ -123,6 +129,13 @@ int FSOUND_Stream_GetOpenState(FSOUND_STREAM* stream)
     if (fakeSound.openStates.size() > 1)
         fakeSound.openStates.pop_front();
     return state;
+}
+
+const char* FSOUND_Stream_GetOpenError(FSOUND_STREAM* stream, int* systemError)
+{
+    Record("Stream_GetOpenError(%s)", Describe(stream));
+    *systemError = fakeSound.openSystemError;
+    return fakeSound.openError.c_str();
 }
 
 bool FSOUND_Stream_AddSyncPoint(FSOUND_STREAM* stream, unsigned pcmOffset, const char* name)
@@ -154,6 +167,12 @@ unsigned FSOUND_Stream_GetPCMPosition(FSOUND_STREAM* stream)
 void FSOUND_Stream_Close(FSOUND_STREAM* stream)
 {
     Record("Stream_Close(%s)", Describe(stream));
+}
+
+bool FSOUND_IsPlaying(int channel)
+{
+    Record("IsPlaying(%d)", channel);
+    return true;
 }
 
 bool FSOUND_GetCurrentLevels(int channel, float* left, float* right)

@@ -11,6 +11,10 @@
 struct FakeSound {
     std::vector<std::string> calls;
     bool initSucceeds = true;
+    std::string initError = "no device (driver: fake)";
+    // What FSOUND_Stream_GetOpenError reports for a failed open.
+    std::string openError;
+    int openSystemError = 0;
     // Answered in turn by FSOUND_Stream_GetOpenState; the last one repeats.
     std::deque<int> openStates = {FSOUND_OPENSTATE_READY};
     float left = 0.0f;

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "platform/stop_signals.h"
 #include "tests/support/scoped_work_dir.h"
 #include "tests/timeline/fake_sound.h"
 #include "tests/timeline/test_files.h"
@@ -124,22 +130,31 @@ TEST_F(MusicStreamCalls, LevelBeforePlayAsksForChannelZero)
 
 using MusicStreamFatalDeathTest = MusicStreamCalls;
 
-TEST_F(MusicStreamFatalDeathTest, EndsWithTheMessageWhenTheSoundSystemOrTheFileFails)
+// Each failure ends the process with its message, the failed call's error ("none" when no system
+// call failed) and, unless the file is simply missing, the reason on the next line.
+TEST_F(MusicStreamFatalDeathTest, EndsWithTheMessageAndTheReasonWhenTheSoundSystemOrTheFileFails)
 {
     const int opening = FSOUND_OPENSTATE_OPENING;
     const int failed = FSOUND_OPENSTATE_FAILED;
     struct Case {
         bool initSucceeds;
         std::deque<int> states;
+        std::string openError;
+        int openSystemError;
         std::string log;
     };
     const std::string cantFind = "Cant find ./data/zelk-zizidi.ogg!GetLastError: ";
+    const std::string cannotPlay = "Music: cannot play ./data/zelk-zizidi.ogg: ";
+    const std::string using_ = "FMOD: Using fake\n";
     const Case cases[] = {
-        {false, {}, "FMOD: Init Error!GetLastError: "},
-        {true, {failed}, "FMOD: Using fake\n" + cantFind},
-        {true, {opening, failed}, "FMOD: Using fake\n" + cantFind},
-        {true, {opening, opening, opening, failed},
-         "FMOD: Using fake\n" + waitLine + waitLine + cantFind},
+        {false, {}, "", 0,
+         "FMOD: Init Error!GetLastError: none\nSound device: no device (driver: fake)\n"},
+        {true, {failed}, "", ENOENT, using_ + cantFind + std::strerror(ENOENT) + "\n"},
+        {true, {opening, failed}, "not Ogg Vorbis", 0,
+         using_ + cantFind + "none\n" + cannotPlay + "not Ogg Vorbis\n"},
+        {true, {opening, opening, opening, failed}, "permission denied", EACCES,
+         using_ + waitLine + waitLine + cantFind + std::strerror(EACCES) + "\n" + cannotPlay +
+             "permission denied\n"},
     };
     for (const Case& c : cases) {
         ScopedWorkDir caseDir;
@@ -147,13 +162,45 @@ TEST_F(MusicStreamFatalDeathTest, EndsWithTheMessageWhenTheSoundSystemOrTheFileF
         fakeSound.initSucceeds = c.initSucceeds;
         if (!c.states.empty())
             fakeSound.openStates = c.states;
+        fakeSound.openError = c.openError;
+        fakeSound.openSystemError = c.openSystemError;
         EXPECT_EXIT(music.Open(musicPath, FSOUND_OUTPUT_DSOUND), ::testing::ExitedWithCode(1), "");
-        std::string log = ReadFile("demo.log");
-        EXPECT_EQ(log.substr(0, c.log.size()), c.log);
-        EXPECT_EQ(log.back(), '\n');
-        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'),
-                  std::count(c.log.begin(), c.log.end(), '\n') + 1);
+        EXPECT_EQ(ReadFile("demo.log"), c.log);
     }
+}
+
+// A stream that never leaves "opening" (a stalled mount, say) is given up after 10 s.
+TEST_F(MusicStreamFatalDeathTest, GivesUpAnOpenThatTakesOver10Seconds)
+{
+    fakeSound.openStates = {FSOUND_OPENSTATE_OPENING};
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EXIT(music.Open(musicPath, FSOUND_OUTPUT_DSOUND), ::testing::ExitedWithCode(1),
+                "Music: cannot play ./data/zelk-zizidi.ogg: timed out after 10 s");
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_GT(seconds, 9.8);
+    EXPECT_LT(seconds, 11.0);
+    const std::string log = ReadFile("demo.log");
+    EXPECT_NE(log.find("Cant find ./data/zelk-zizidi.ogg!GetLastError: none\n"
+                       "Music: cannot play ./data/zelk-zizidi.ogg: timed out after 10 s\n"),
+              std::string::npos)
+        << log;
+    EXPECT_GE(std::count(log.begin(), log.end(), '\n'), 100) << "one wait line per 80 ms";
+}
+
+// A stop request while the music opens ends the wait at once; what happens next is the caller's.
+TEST_F(MusicStreamFatalDeathTest, AStopRequestEndsTheWaitWithoutAnError)
+{
+    fakeSound.openStates = {FSOUND_OPENSTATE_OPENING};
+    EXPECT_EXIT(
+        {
+            CatchStopSignals();
+            raise(SIGTERM);
+            music.Open(musicPath, FSOUND_OUTPUT_DSOUND);
+            std::exit(music.playing ? 3 : 4);
+        },
+        ::testing::ExitedWithCode(4), "");
+    EXPECT_EQ(ReadFile("demo.log"), "FMOD: Using fake\n");
 }
 
 }  // namespace
