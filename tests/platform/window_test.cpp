@@ -90,8 +90,10 @@ TEST(WindowMapping, LivesFromOpenThroughACloseRequestToTerminate)
 
     ASSERT_TRUE(SendCloseRequest(testTitle));
     EXPECT_NE(glfw2::GetWindowParam(glfw2::OPENED), 0) << "acted on before event processing";
+    EXPECT_TRUE(IsWindowShown(testTitle));
     EXPECT_TRUE(SwapUntil([] { return glfw2::GetWindowParam(glfw2::OPENED) == 0; }));
     EXPECT_EQ(glfw2::GetKey(glfw2::KEY_ESC), 0);
+    EXPECT_FALSE(IsWindowShown(testTitle)) << "a closed window must not stay on the screen";
 
     // The loading sequence keeps drawing and swapping after a close: harmless.
     EXPECT_TRUE(DrawSomething());
@@ -150,6 +152,46 @@ TEST(WindowMapping, DesktopTakesTheMonitorsCurrentSizeWhateverIsAsked)
     EXPECT_EQ(width, screenWidth);
     EXPECT_EQ(height, screenHeight);
     glfw2::Terminate();
+}
+
+// Escape is latched from the key events: a tap that is over before the next event processing
+// counts, and so does a key held since before the window opened, which sends no press at all.
+TEST(WindowMapping, LatchesEscapeTappedBetweenTwoPollsOrHeldBeforeTheWindowOpened)
+{
+    ASSERT_TRUE(OpenTestWindow()) << "no display: run the suite under Xvfb";
+    glfw2::SwapBuffers();
+    EXPECT_EQ(glfw2::WasKeyPressed(glfw2::KEY_ESC), 0);
+    Xdotool("keydown Escape");
+    usleep(20000);
+    Xdotool("keyup Escape");
+    EXPECT_TRUE(SwapUntil([] { return glfw2::WasKeyPressed(glfw2::KEY_ESC) != 0; }));
+    EXPECT_EQ(glfw2::GetKey(glfw2::KEY_ESC), 0) << "the key itself is up";
+    // An X server left with no client resets and forgets held keys; a desktop always has some.
+    Display* desktop = XOpenDisplay(nullptr);
+    glfw2::Terminate();
+    EXPECT_EQ(glfw2::WasKeyPressed(glfw2::KEY_ESC), 0);
+
+    Xdotool("keydown Escape");
+    ASSERT_TRUE(OpenTestWindow());
+    glfw2::SwapBuffers();
+    EXPECT_NE(glfw2::WasKeyPressed(glfw2::KEY_ESC), 0);
+    Xdotool("keyup Escape");
+    glfw2::Terminate();
+    XCloseDisplay(desktop);
+
+    ASSERT_TRUE(OpenTestWindow());
+    glfw2::SwapBuffers();
+    EXPECT_EQ(glfw2::WasKeyPressed(glfw2::KEY_ESC), 0) << "a new window starts unpressed";
+    glfw2::Terminate();
+}
+
+TEST(WindowMapping, SaysWhyTheLibraryCannotStart)
+{
+    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    setenv("DISPLAY", ":9999", 1);
+    EXPECT_FALSE(glfw2::Init());
+    EXPECT_EQ(std::string(glfw2::LastError()), "X11: Failed to open display :9999");
+    setenv("DISPLAY", display.c_str(), 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Finds a window by its title and sends it what a window manager sends when the viewer closes it.
+// Finds a window by its title, sends it what a window manager sends when the viewer closes it,
+// and sees whether it is on the screen.
 #include "tests/support/close_request.h"
 
 #include <X11/Xlib.h>
@@ -46,4 +47,17 @@ bool SendCloseRequest(const char* windowTitle)
     }
     XCloseDisplay(display);
     return window != 0;
+}
+
+bool IsWindowShown(const char* windowTitle)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    Window window = FindWindowByTitle(display, DefaultRootWindow(display), windowTitle);
+    XWindowAttributes attributes = {};
+    const bool shown = window && XGetWindowAttributes(display, window, &attributes) &&
+                       attributes.map_state == IsViewable;
+    XCloseDisplay(display);
+    return shown;
 }
