@@ -6,6 +6,7 @@
 #include "app/show_options.h"
 #include "app/show_place.h"
 #include "platform/log.h"
+#include "platform/stop_signals.h"
 
 int main(int argc, char** argv)
 {
@@ -25,10 +26,12 @@ int main(int argc, char** argv)
         break;
     }
 
+    CatchStopSignals();
     SettleShowPlace();
     const ShowSettings settings = ShowSettingsFor(options);
     if (!OpenShowWindow(settings)) {
-        const std::string windowError = WindowErrorFor(settings.windowMode);
+        const std::string windowError =
+            WindowErrorFor(settings.windowMode) + "GLFW: " + glfw2::LastError() + "\n";
         LogMessage("%s", windowError.c_str());
         std::fputs(windowError.c_str(), stderr);
         return 1;

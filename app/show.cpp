@@ -9,20 +9,30 @@
 #include "intro/frame_math.h"
 #include "intro/show_objects.h"
 #include "platform/log.h"
+#include "platform/stop_signals.h"
+#include "sound/fsound.h"
 
 namespace {
 
 constexpr int windowWidth = 800, windowHeight = 600;
 constexpr int windowAlphaBits = 32, windowDepthBits = 24;
 
-// The clock's reading for the next frame; in a looping show, past the end it starts the show over.
+MusicClock musicClock;
+
+// The clock's reading for the next frame, taken back to the music when the two have drifted
+// apart; in a looping show, past the end it starts the show over.
 float NextFrameTime(bool loop)
 {
     if (loop && static_cast<float>(glfw2::GetTime()) > showEndTime) {
         sequencer.Restart();
         glfw2::SetTime(clockAtPlaybackStart);
+        musicClock = MusicClock();
     }
-    return static_cast<float>(glfw2::GetTime());
+    const double clock = glfw2::GetTime();
+    const double time = musicClock.Next(clock, musicStream.PlayPosition(), musicStream.IsPlaying());
+    if (time != clock)
+        glfw2::SetTime(time);
+    return static_cast<float>(time);
 }
 
 }  // namespace
@@ -84,9 +94,9 @@ void DrawShowFrame(float time)
 bool PresentShowFrame()
 {
     glfw2::SwapBuffers();
-    if (glfw2::GetKey(glfw2::KEY_ESC))
+    if (glfw2::WasKeyPressed(glfw2::KEY_ESC))
         return false;
-    if (!glfw2::GetWindowParam(glfw2::OPENED))
+    if (!glfw2::GetWindowParam(glfw2::OPENED) || StopRequested())
         return false;
     FitPictureToWindow();
     return true;
@@ -94,10 +104,16 @@ bool PresentShowFrame()
 
 void RunShow(const ShowSettings& settings)
 {
-    do
+    bool running = !StopRequested();
+    while (running) {
         DrawShowFrame(NextFrameTime(settings.loop));
-    while (PresentShowFrame());
+        running = PresentShowFrame();
+    }
     glfw2::Terminate();
+    if (StopRequested()) {
+        FSOUND_Close();
+        EndByStopSignal();
+    }
 }
 
 unsigned PlayPositionAtShowTime(double time)

@@ -7,10 +7,7 @@
 
 #include "app/show_options.h"
 #include "platform/window.h"
-
-// The clock's reading when playback begins: by show time t, t - 0.1 s of music has played.
-constexpr double clockAtPlaybackStart = 0.1;
-constexpr int musicFramesPerSecond = 44100;
+#include "timeline/music_clock.h"
 
 struct ShowSettings {
     // glfw2::FULLSCREEN for the show (or WINDOW, DESKTOP as asked), glfw2::HIDDEN for programs
@@ -40,13 +37,15 @@ void LoadShow();
 // the sequencer's frame. Nothing is shown yet.
 void DrawShowFrame(float time);
 // Shows the drawn frame, which first processes window events. False once the show should end:
-// Escape is down or the window is no longer open; otherwise refits the picture when the
-// framebuffer changed size.
+// Escape was pressed since the window opened, the window is no longer open, or a stop signal
+// came; otherwise refits the picture when the framebuffer changed size.
 bool PresentShowFrame();
 
-// The show's own loop: each frame takes its time from the clock, is drawn and shown, until the
-// show ends; then the window library is shut down. With settings.loop, a frame past the show's
-// end starts it over instead: music from the start, sync points and clock reset, pictures kept.
+// The show's own loop: each frame takes its time from the clock, kept on the music, is drawn and
+// shown, until the show ends; then the window library is shut down. With settings.loop, a frame
+// past the show's end starts it over instead: music from the start, sync points and clock reset,
+// pictures kept. A stop signal during loading leaves no frame to draw; after a stop signal the
+// sound is closed as well and the process ends by that signal, so RunShow does not return.
 void RunShow(const ShowSettings& settings);
 
 // The music frames played by show time t, for programs that feed the music's readings.

@@ -7,7 +7,7 @@
 
 double ClockOnMusic(double clock, double musicSeconds, bool musicAdvanced)
 {
-    const double onMusic = musicSeconds + clockLeadSeconds;
+    const double onMusic = musicSeconds + clockAtPlaybackStart;
     if (musicAdvanced && std::fabs(clock - onMusic) > allowedDriftSeconds)
         return onMusic;
     return clock;
@@ -15,7 +15,7 @@ double ClockOnMusic(double clock, double musicSeconds, bool musicAdvanced)
 
 double MusicClock::Next(double clock, unsigned positionFrames, bool playing)
 {
-    const double musicSeconds = positionFrames / musicFramesPerSecond;
+    const double musicSeconds = positionFrames / double(musicFramesPerSecond);
     if (wasPlaying && !playing)
         LogMessage("Music: ended early, at %.2f s\n", musicSeconds);
     const bool advanced = playing && positionFrames > lastPosition;

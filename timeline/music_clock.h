@@ -3,13 +3,13 @@
 // stopped, the audio device fell behind) the clock is taken back to the music.
 #pragma once
 
-// The clock reads this far ahead of the music: it is started at 0.1 s just after playback starts.
-constexpr double clockLeadSeconds = 0.1;
+// The clock's reading when playback begins: by show time t, t - 0.1 s of music has played.
+constexpr double clockAtPlaybackStart = 0.1;
+constexpr int musicFramesPerSecond = 44100;
 // Drift below this is the device's buffering and is left alone.
 constexpr double allowedDriftSeconds = 0.05;
-constexpr double musicFramesPerSecond = 44100.0;
 
-// The time a frame should run at: the music's time plus the lead when the music has advanced
+// The time a frame should run at: the music's time plus 0.1 s when the music has advanced
 // since the last frame and the clock is more than the allowed drift away from that; the clock
 // as read otherwise, so stalled or ended music leaves the clock to run on by itself.
 double ClockOnMusic(double clock, double musicSeconds, bool musicAdvanced);
