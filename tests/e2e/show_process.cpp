@@ -6,7 +6,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sched.h>
 #include <sstream>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +21,18 @@ std::string ReadFile(const std::string& path)
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// A private mount namespace where workDir is a read-only bind mount of itself; root writes
+// through any permission bits, so only the mount makes the directory read-only for it.
+bool MountReadOnly(const std::string& workDir)
+{
+    if (geteuid() != 0)
+        return chmod(workDir.c_str(), 0555) == 0;
+    return unshare(CLONE_NEWNS) == 0 &&
+           mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(workDir.c_str(), workDir.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, workDir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
 }
 
 }  // namespace
@@ -32,8 +47,10 @@ void LinkShowData()
 ShowProcess::ShowProcess(const std::string& workDir,
                          const std::map<std::string, std::string>& environment,
                          const std::vector<std::string>& arguments, const std::string& program,
-                         const std::string& logPath)
-    : directory(workDir), log(logPath.empty() ? workDir + "/demo.log" : logPath)
+                         const std::string& logPath, bool readOnlyDirectory)
+    : readOnly(readOnlyDirectory),
+      directory(workDir),
+      log(logPath.empty() ? workDir + "/demo.log" : logPath)
 {
     std::vector<const char*> argv{program.c_str()};
     for (const std::string& argument : arguments)
@@ -42,6 +59,11 @@ ShowProcess::ShowProcess(const std::string& workDir,
     pid = fork();
     if (pid != 0)
         return;
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signalNumber, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     for (const auto& [name, value] : environment) {
         if (value.empty())
             unsetenv(name.c_str());
@@ -54,6 +76,9 @@ ShowProcess::ShowProcess(const std::string& workDir,
     int output = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(errors, STDERR_FILENO);
     dup2(output, STDOUT_FILENO);
+    // Entered again after mounting, so that the working directory is the read-only one.
+    if (readOnlyDirectory && (!MountReadOnly(workDir) || chdir(workDir.c_str()) != 0))
+        _exit(125);
     execv(program.c_str(), const_cast<char* const*>(argv.data()));
     _exit(127);
 }
@@ -64,6 +89,8 @@ ShowProcess::~ShowProcess()
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
     }
+    if (readOnly && geteuid() != 0)
+        chmod(directory.c_str(), 0700);  // so that the directory can be removed again
 }
 
 bool ShowProcess::PollExit()
@@ -96,6 +123,17 @@ int ShowProcess::WaitForExit(double timeoutSeconds)
         return -1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int ShowProcess::EndingSignal() const
+{
+    return exited && WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+void ShowProcess::Signal(int signalNumber)
+{
+    if (!exited)
+        kill(pid, signalNumber);
 }
 
 std::string ShowProcess::Log() const

@@ -12,11 +12,14 @@ void LinkShowData();
 class ShowProcess {
 public:
     // Starts program (the show built here by default) in workDir with these arguments and these
-    // environment variables changed (an empty value unsets). Its log is read from logPath, by
-    // default "demo.log" in workDir.
+    // environment variables changed (an empty value unsets), with every signal at its default
+    // action as a shell or supervisor starts a program. Its log is read from logPath, by default
+    // "demo.log" in workDir. With readOnlyDirectory the program sees workDir read-only (root gets
+    // a read-only mount of its own).
     ShowProcess(const std::string& workDir, const std::map<std::string, std::string>& environment,
                 const std::vector<std::string>& arguments = {},
-                const std::string& program = ZIZIDI_SHOW, const std::string& logPath = "");
+                const std::string& program = ZIZIDI_SHOW, const std::string& logPath = "",
+                bool readOnlyDirectory = false);
     ~ShowProcess();
     ShowProcess(const ShowProcess&) = delete;
     ShowProcess& operator=(const ShowProcess&) = delete;
@@ -25,6 +28,9 @@ public:
     bool WaitForLog(const std::string& text, double timeoutSeconds);
     // The exit code, or -1 when the show did not exit in time (it is then killed) or died of a signal.
     int WaitForExit(double timeoutSeconds);
+    // The signal that ended the show, 0 when it exited by itself or has not ended.
+    int EndingSignal() const;
+    void Signal(int signalNumber);
 
     std::string Log() const;
     std::string StandardOutput() const;
@@ -34,6 +40,7 @@ private:
     pid_t pid = -1;
     int status = 0;
     bool exited = false;
+    bool readOnly = false;
     std::string directory;
     std::string log;
 

@@ -1,16 +1,23 @@
 // The real show executable under its own Xvfb, driven as a viewer drives it: keys, close requests,
-// a full run, and runs with missing or broken data. Each run checks the exit code and "demo.log".
+// a full run, runs with missing or broken data, and runs a hostile or unlucky desktop brings
+// (signals, FIFOs, a quick tap of Escape, a read-only directory). Each run checks the exit code
+// and "demo.log".
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
+
+#include <vorbis/vorbisfile.h>
 
 #include "tests/e2e/show_log.h"
 #include "tests/e2e/show_process.h"
@@ -25,17 +32,41 @@ namespace fs = std::filesystem;
 constexpr const char* windowTitle = "moirafest 05 zizidi - Drav+512";
 constexpr const char* loadingCaptionsLine = "ESDevILTexture: Loading->./data/text1.bmp\r\n";
 constexpr double loadingTimeout = 90;
+constexpr size_t bytesPerFrame = 4;
+constexpr double framesPerSecond = 44100;
 
 // A normal run's log: the driver, any number of open waits, every picture, then playback.
-void ExpectNormalLog(std::string log)
+void ExpectNormalLog(std::string log, const std::string& driver = "dummy")
 {
-    const std::string driverLine = "FMOD: Using dummy\n";
+    const std::string driverLine = "FMOD: Using " + driver + "\n";
     ASSERT_EQ(log.compare(0, driverLine.size(), driverLine), 0) << log;
     log.erase(0, driverLine.size());
     const std::string waitLine = "FMOD: Stream is openning... waiting 80ms\n";
     while (log.compare(0, waitLine.size(), waitLine) == 0)
         log.erase(0, waitLine.size());
     EXPECT_EQ(log, LoadingLines() + playbackLine);
+}
+
+// Frames of exact silence (16-bit stereo, every byte 0) at the start of raw PCM bytes.
+size_t LeadingSilentFrames(const std::string& pcm)
+{
+    const size_t firstSound = pcm.find_first_not_of('\0');
+    return (firstSound == std::string::npos ? pcm.size() : firstSound) / bytesPerFrame;
+}
+
+// The shipped track decoded as 16-bit little-endian stereo, as the sound layer plays it.
+std::string DecodedTrack()
+{
+    OggVorbis_File file;
+    if (ov_fopen((std::string(ZIZIDI_DATA) + "/zelk-zizidi.ogg").c_str(), &file) != 0)
+        return "";
+    std::string pcm;
+    char buffer[16384];
+    int section = 0;
+    for (long bytes; (bytes = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section)) > 0;)
+        pcm.append(buffer, size_t(bytes));
+    ov_clear(&file);
+    return pcm;
 }
 
 size_t Count(const std::string& text, const std::string& part)
@@ -55,11 +86,14 @@ protected:
         LinkShowData();
     }
 
-    ShowProcess& Start(std::map<std::string, std::string> environment = {})
+    ShowProcess& Start(std::map<std::string, std::string> environment = {},
+                       bool readOnlyDirectory = false)
     {
         environment.emplace("DISPLAY", xvfb.display());
         environment.emplace("SDL_AUDIODRIVER", "dummy");
-        show = std::make_unique<ShowProcess>(workDir.path(), environment);
+        show = std::make_unique<ShowProcess>(workDir.path(), environment,
+                                             std::vector<std::string>{}, ZIZIDI_SHOW, "",
+                                             readOnlyDirectory);
         return *show;
     }
 
@@ -75,6 +109,16 @@ protected:
         return std::string(std::istreambuf_iterator<char>(file), {});
     }
 
+    static bool WaitForWindow()
+    {
+        for (int attempt = 0; attempt < loadingTimeout * 20; ++attempt) {
+            if (IsWindowShown(windowTitle))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
     static void Escape(const char* action)
     {
         ASSERT_EQ(std::system((std::string("xdotool ") + action + " Escape").c_str()), 0);
@@ -85,23 +129,38 @@ protected:
     std::unique_ptr<ShowProcess> show;
 };
 
-TEST_F(ShowRun, EndsByItselfAfter107SecondsWithTheCompleteLog)
+// The whole show, stopped for 4 s on the way (a suspended laptop, SIGSTOP): the pictures follow
+// the music, so the show ends by itself once 107 s of music have been played, not 107 s of wall
+// clock, and the music is not cut short.
+TEST_F(ShowRun, EndsByItselfOnce107SecondsOfMusicHavePlayedEvenAfterAStopAndContinue)
 {
-    ShowProcess& run = Start();
+    const std::string music = workDir.path() + "/music.raw";
+    ShowProcess& run = Start({{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", music}});
     ASSERT_TRUE(run.WaitForLog(playbackLine, loadingTimeout)) << run.Log();
-    auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(run.WaitForExit(150), 0) << run.StandardError();
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_GT(seconds, 106.8);
-    EXPECT_LT(seconds, 125.0);
-    ExpectNormalLog(run.Log());
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    run.Signal(SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    run.Signal(SIGCONT);
+    EXPECT_EQ(run.WaitForExit(200), 0) << run.StandardError();
+    ExpectNormalLog(run.Log(), "disk");
+
+    // The device writes silence from its opening until playback starts; the track has some
+    // silence of its own at its start.
+    std::ifstream file(music, std::ios::binary);
+    const std::string written(std::istreambuf_iterator<char>(file), {});
+    const std::string track = DecodedTrack();
+    ASSERT_FALSE(track.empty());
+    const size_t deviceSilence = LeadingSilentFrames(written) - LeadingSilentFrames(track);
+    const double musicSeconds =
+        (written.size() / bytesPerFrame - deviceSilence) / framesPerSecond;
+    EXPECT_GT(musicSeconds, 106.85) << "the show ended before its music reached 107 s";
+    EXPECT_LT(musicSeconds, 108.0) << "the show ran on after its music passed 107 s";
 }
 
-TEST_F(ShowRun, EscapeHeldBeforeTheFirstFrameEndsAfterOneFrame)
+TEST_F(ShowRun, EscapeHeldBeforeLaunchEndsAfterTheFirstFrame)
 {
-    ShowProcess& run = Start();
-    ASSERT_TRUE(run.WaitForLog(loadingCaptionsLine, loadingTimeout)) << run.Log();
     Escape("keydown");
+    ShowProcess& run = Start();
     EXPECT_EQ(run.WaitForExit(loadingTimeout), 0) << run.StandardError();
     Escape("keyup");
     ExpectNormalLog(run.Log());
@@ -137,13 +196,14 @@ TEST_F(ShowRun, CloseRequestMidShowEndsIt)
     ExpectNormalLog(run.Log());
 }
 
-TEST_F(ShowRun, NoDisplayEndsWithAClearError)
+TEST_F(ShowRun, NoDisplayEndsWithAClearErrorAndTheWindowLibrarysReason)
 {
     ShowProcess& run = Start({{"DISPLAY", ""}});
     EXPECT_EQ(run.WaitForExit(20), 1);
-    const std::string error = "Error: cannot open the 800x600 full-screen window\n";
+    const std::string error = "Error: cannot open the 800x600 full-screen window\n"
+                              "GLFW: X11: The DISPLAY environment variable is missing\n";
     EXPECT_EQ(run.Log(), error);
-    EXPECT_NE(run.StandardError().find(error), std::string::npos) << run.StandardError();
+    EXPECT_EQ(run.StandardError(), error);
 }
 
 // Broken data: each case must end cleanly, never crash, and say what was wrong in the log.
@@ -204,9 +264,120 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenData{"MissingSyncPoints", "syncpoints.ess", nullptr, 0, "./data/syncpoints.ess", 1},
         BrokenData{"OverlongSyncPoints", "syncpoints.ess", OverlongSyncCount, 0, "4096", 1},
         BrokenData{"GarbageMusic", "zelk-zizidi.ogg", Garbage, 1,
-                   "Cant find ./data/zelk-zizidi.ogg!GetLastError: ", 1},
+                   "Cant find ./data/zelk-zizidi.ogg!GetLastError: none\n"
+                   "Music: cannot play ./data/zelk-zizidi.ogg: not Ogg Vorbis\n", 1},
         BrokenData{"MissingMusic", "zelk-zizidi.ogg", nullptr, 1,
-                   "Cant find ./data/zelk-zizidi.ogg!GetLastError: ", 1}),
+                   "Cant find ./data/zelk-zizidi.ogg!GetLastError: No such file or directory\n",
+                   1}),
     [](const testing::TestParamInfo<BrokenData>& info) { return std::string(info.param.name); });
+
+// What a hostile or unlucky desktop does to the show: signals at any moment, a FIFO in place of a
+// data file, Escape tapped between two frames, a working directory the log cannot be written in.
+// Nothing may hang, every run ends as asked and says what went wrong.
+enum class Moment { loading, playing };  // when the act comes: as the captions load, or 2 s in
+enum class Act { none, signal, escapeTap };
+
+struct Hostile {
+    const char* name;
+    const char* fifoFor;  // the data file a FIFO with no writer stands in for, or null
+    bool readOnlyDirectory;
+    Moment moment;
+    Act act;
+    int signalNumber;  // for Act::signal: the show must end by it within 2 s, its log complete
+    int exitCode;      // for the other acts
+    const char* logText;
+    size_t logTextCount;
+    const char* stderrText;  // null: standard error is not looked at
+    size_t stderrTextCount;
+};
+
+// Named in test listings by its case name rather than its bytes.
+void PrintTo(const Hostile& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HostileRun : public ShowRun, public testing::WithParamInterface<Hostile> {
+protected:
+    // The log of a run cut short by a signal: a beginning of a normal log, in whole lines.
+    static void ExpectCompleteLinesOfANormalLog(const std::string& log)
+    {
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), '\n') << log;
+        const size_t pictures = log.find("ESDevILTexture");
+        ASSERT_NE(pictures, std::string::npos) << log;
+        EXPECT_EQ(LoadingLines().compare(0, log.size() - pictures, log, pictures), 0) << log;
+    }
+};
+
+TEST_P(HostileRun, NeverHangsAndEndsAsAsked)
+{
+    const Hostile& c = GetParam();
+    if (c.fifoFor) {
+        fs::remove(fs::path("data") / c.fifoFor);
+        ASSERT_EQ(mkfifo((fs::path("data") / c.fifoFor).c_str(), 0644), 0);
+    }
+    ShowProcess& run = Start({}, c.readOnlyDirectory);
+    if (c.act != Act::none) {
+        // Read-only, the show has no log to watch; a tap once its window is up ends it after
+        // its first frame.
+        if (c.readOnlyDirectory)
+            ASSERT_TRUE(WaitForWindow());
+        else if (c.moment == Moment::loading)
+            ASSERT_TRUE(run.WaitForLog(loadingCaptionsLine, loadingTimeout)) << run.Log();
+        else
+            ASSERT_TRUE(run.WaitForLog(playbackLine, loadingTimeout)) << run.Log();
+        if (c.moment == Moment::playing)
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    if (c.act == Act::escapeTap) {
+        Escape("keydown");
+        usleep(20000);
+        Escape("keyup");
+    }
+    if (c.act == Act::signal) {
+        run.Signal(c.signalNumber);
+        EXPECT_EQ(run.WaitForExit(2.0), -1);
+        EXPECT_EQ(run.EndingSignal(), c.signalNumber) << run.StandardError();
+        if (c.moment == Moment::playing)
+            ExpectNormalLog(run.Log());
+        else
+            ExpectCompleteLinesOfANormalLog(run.Log());
+    } else {
+        EXPECT_EQ(run.WaitForExit(loadingTimeout), c.exitCode) << run.StandardError();
+    }
+    EXPECT_EQ(Count(run.Log(), c.logText), c.logTextCount) << run.Log();
+    if (c.stderrText) {
+        EXPECT_EQ(Count(run.StandardError(), c.stderrText), c.stderrTextCount)
+            << run.StandardError();
+    }
+}
+
+constexpr const char* readOnlyWarning = "Warning: cannot write demo.log: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, HostileRun,
+    testing::Values(
+        Hostile{"SigintMidShow", nullptr, false, Moment::playing, Act::signal, SIGINT, 0,
+                playbackLine, 1, nullptr, 0},
+        Hostile{"SigtermMidShow", nullptr, false, Moment::playing, Act::signal, SIGTERM, 0,
+                playbackLine, 1, nullptr, 0},
+        Hostile{"SighupMidShow", nullptr, false, Moment::playing, Act::signal, SIGHUP, 0,
+                playbackLine, 1, nullptr, 0},
+        Hostile{"SigtermDuringLoading", nullptr, false, Moment::loading, Act::signal, SIGTERM, 0,
+                playbackLine, 0, nullptr, 0},
+        Hostile{"EscapeTappedFor20Milliseconds", nullptr, false, Moment::playing, Act::escapeTap,
+                0, 0, playbackLine, 1, nullptr, 0},
+        Hostile{"FifoAsCaption", "text5.bmp", false, Moment::playing, Act::escapeTap, 0, 0,
+                "ERROR: not a regular file ./data/text5.bmp\r\n", 2, nullptr, 0},
+        Hostile{"FifoAsSyncPoints", "syncpoints.ess", false, Moment::playing, Act::escapeTap, 0, 0,
+                "Sync points: cannot open ./data/syncpoints.ess\n", 1, nullptr, 0},
+        Hostile{"FifoAsMusic", "zelk-zizidi.ogg", false, Moment::loading, Act::none, 0, 1,
+                "Cant find ./data/zelk-zizidi.ogg!GetLastError: none\n"
+                "Music: cannot play ./data/zelk-zizidi.ogg: not a regular file\n", 1,
+                "Music: cannot play ./data/zelk-zizidi.ogg: not a regular file\n", 1},
+        Hostile{"ReadOnlyDirectory", nullptr, true, Moment::playing, Act::escapeTap, 0, 0,
+                "FMOD", 0, readOnlyWarning, 1}),
+    [](const testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
 
 }  // namespace

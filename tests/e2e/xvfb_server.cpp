@@ -32,8 +32,10 @@ XvfbServer::XvfbServer(const std::string& screen)
             int null = open("/dev/null", O_WRONLY);
             dup2(null, STDOUT_FILENO);
             dup2(null, STDERR_FILENO);
+            // -noreset: like a desktop, which always has clients, the server keeps its state
+            // (a key held down, say) when its last client leaves.
             execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+                   "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         for (int wait = 0; wait < 100 && !Exists(socket); ++wait) {
