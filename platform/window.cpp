@@ -191,7 +191,9 @@ int GetKey(int key)
 
 int WasKeyPressed(int key)
 {
-    return key == KEY_ESC && IsOpen() && escapePressed;
+    if (key != KEY_ESC || !IsOpen())
+        return 0;
+    return escapePressed || glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
 }
 
 int GetWindowParam(int param)

@@ -158,14 +158,13 @@ TEST(Log, RemoveLogRemovesOnlyARegularFile)
     EXPECT_TRUE(std::filesystem::exists("demo.log/keep"));
 }
 
-TEST(FatalErrorDeathTest, ReportsTheSystemTextAsItStoodBeforeTheLogChangedIt)
+TEST(FatalErrorDeathTest, ReportsTheFailedCallsErrorWhateverTheLogsOwnCallsDoToErrno)
 {
     ScopedWorkDir workDir;
     // The C library refuses a field width beyond int: formatting the message sets errno itself.
     EXPECT_EXIT(
         {
-            errno = ENOENT;
-            FatalError("Cant find %99999999999s!", "./data/zelk-zizidi.ogg");
+            FatalError("Cant find %99999999999s!", "./data/zelk-zizidi.ogg", ENOENT);
         },
         testing::ExitedWithCode(1), "");
     const std::string log = ReadLog();
