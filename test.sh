@@ -12,7 +12,8 @@ trap stopXvfb EXIT
 if [ -z "${DISPLAY:-}" ]; then
   for number in $(seq 90 130); do
     [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
-    Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: a test that closes its last connection must not race the server's reset.
+    Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfbPid=$!
     export DISPLAY=":$number"
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done

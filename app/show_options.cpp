@@ -95,7 +95,8 @@ std::string ShowHelp()
         "Without options the show switches the screen to 800x600 and runs full screen;\n"
         "where that mode is missing it draws the 4:3 picture centred with black bars.\n"
         "\n"
-        "Keys: Escape ends the show; closing the window ends it too.\n"
+        "Keys: Escape ends the show; closing the window ends it too. Ctrl+C, SIGTERM and\n"
+        "SIGHUP end it the same way.\n"
         "\n"
         "Data: ./data in the working directory when it is there, otherwise the installed\n"
         "data beside the program (<prefix>/share/zizidi/data).\n"
@@ -104,7 +105,8 @@ std::string ShowHelp()
         "~/.local/state/zizidi/demo.log.\n"
         "\n"
         "Exit status: 0 after a normal end (time up, Escape or closing the window),\n"
-        "1 when the show cannot start (the log says why), 2 for a bad command line.\n";
+        "1 when the show cannot start (the log says why), 2 for a bad command line;\n"
+        "after Ctrl+C, SIGTERM or SIGHUP it ends by that signal (130, 143, 129).\n";
 }
 
 std::string ShowVersion(const std::string& version)

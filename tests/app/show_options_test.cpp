@@ -77,7 +77,8 @@ TEST(ShowOptions, HelpNamesEveryOptionTheExitCodesAndTheLog)
     const std::string help = ShowHelp();
     EXPECT_EQ(help.rfind(ShowUsageLine() + "\n", 0), 0u);
     for (const char* part : {"--window", "--desktop", "--loop", "--help", "--version", "Escape",
-                             "demo.log", "~/.local/state/zizidi", "2 for a bad command line"})
+                             "demo.log", "~/.local/state/zizidi", "2 for a bad command line",
+                             "SIGTERM"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
     size_t lineStart = 0;
     for (size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', lineStart)) {
