@@ -125,8 +125,18 @@ void ESDevILTexture::Load(const char* newPath)
 
 unsigned char* ESDevILTexture::GetData()
 {
+    if (pixelsReleased)
+        return nullptr;
     ilBindImage(imageId);
     return ilGetData();
+}
+
+void ESDevILTexture::ReleasePixels()
+{
+    ilDeleteImages(1, &imageId);
+    imageId = 0;
+    data = nullptr;
+    pixelsReleased = true;
 }
 
 void ESDevILTexture::Bind()

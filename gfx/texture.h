@@ -19,7 +19,10 @@ public:
     // with a full mipmap chain. A picture that cannot be read is logged and leaves an empty image.
     void Load(const char* newPath);
     // The pixel bytes of this texture's image as DevIL holds them now; makes that image current.
+    // Null once the pixels have been released.
     unsigned char* GetData();
+    // Frees the DevIL image once nothing will read its pixels again; the GL texture stays as it is.
+    void ReleasePixels();
     // Binds the GL texture and switches texture-coordinate generation off; leaves 2D texturing as it is.
     void Bind();
     // Reads the picture again as a mask, white where it shows the key colour and black elsewhere,
@@ -32,6 +35,7 @@ public:
     unsigned char* data = nullptr;
     ESDevILTexture* mask = nullptr;
     char path[pathCapacity] = {};
+    bool pixelsReleased = false;
 };
 
 // One caption picture and its mask; the mask pointer only names the texture's own mask.

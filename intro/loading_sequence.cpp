@@ -44,9 +44,12 @@ void DrawLoadingPicture()
 
 }  // namespace
 
+// Only the logo's pixels are read after loading, by the column grid every frame; every other
+// picture is needed only as its GL texture, so its DevIL copy goes as soon as it is uploaded.
 void RunLoadingSequence()
 {
     loadingTexture.Load("./data/loading.bmp");
+    loadingTexture.ReleasePixels();
     loadingTexture.Bind();
     glEnable(GL_TEXTURE_2D);
     LoadLoadingView();
@@ -54,7 +57,9 @@ void RunLoadingSequence()
     glfw2::SwapBuffers();
 
     greyTextureA.Load("./data/gris.bmp");
+    greyTextureA.ReleasePixels();
     greyTextureB.Load("./data/gris.bmp");
+    greyTextureB.ReleasePixels();
     logoTexture.Load("./data/zizidi.bmp");
 
     // Each bar step is shown before its caption loads, so the last step stays up while the
@@ -68,6 +73,8 @@ void RunLoadingSequence()
         CaptionSlot& caption = captionSlots[slot];
         caption.texture.Load(name);
         caption.mask = caption.texture.MakeColorKeyMask(maskKeyRed, maskKeyGreen, maskKeyBlue);
+        caption.texture.ReleasePixels();
+        caption.mask->ReleasePixels();
     }
 
     columnBox.Init(0.8f, 30, 0.8f);

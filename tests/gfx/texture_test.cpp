@@ -227,4 +227,31 @@ TEST_F(TextureTest, ATextureNeverLoadedIsDestroyedWithoutTouchingOtherImages)
     EXPECT_EQ(PixelsOf(loaded.GetData(), 1), std::vector<Rgba>{red});
 }
 
+TEST_F(TextureTest, ReleasingThePixelsFreesOnlyTheDevILImageAndKeepsTheTexture)
+{
+    const std::vector<Rgba> rows = {red, green, blue, white};
+    WriteBmp("rows.bmp", 2, 2, rows);
+    WriteBmp("one.bmp", 1, 1, {red});
+    ESDevILTexture kept;
+    kept.Load("./one.bmp");
+    {
+        ESDevILTexture released;
+        released.Load("./rows.bmp");
+        const ILuint image = released.imageId;
+        const unsigned int texture = released.texId;
+
+        released.ReleasePixels();
+
+        EXPECT_FALSE(ilIsImage(image));
+        EXPECT_EQ(released.GetData(), nullptr);
+        EXPECT_EQ(released.data, nullptr);
+        EXPECT_EQ(released.texId, texture);
+        EXPECT_EQ(released.info.Width, 2u);
+        EXPECT_EQ(ReadTexture(released.texId).pixels, rows);
+        ExpectBinds(released);
+    }
+    EXPECT_TRUE(ilIsImage(kept.imageId)) << "releasing, then destroying, frees no other image";
+    EXPECT_EQ(PixelsOf(kept.GetData(), 1), std::vector<Rgba>{red});
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "intro/intro_scene.h"
 #include "intro/loading_sequence.h"
 #include "intro/show_objects.h"
+#include "tests/gfx/texture_readback.h"
 #include "tests/intro/fixed_level.h"
 #include "tests/support/gl_test_window.h"
 #include "tests/support/scoped_work_dir.h"
@@ -113,13 +114,13 @@ protected:
     // Where slot 0's caption has non-key pixels, mapped onto the screen with the caption at rest.
     static PixelBox RestingCaptionContent()
     {
-        ESDevILTexture& mask = *captionSlots[0].mask;
-        const unsigned char* pixels = mask.GetData();
-        const int width = int(mask.info.Width), height = int(mask.info.Height);
+        // Loading keeps no copy of the mask's pixels outside GL, so they are read from there.
+        const TextureImage mask = ReadTexture(captionSlots[0].mask->texId);
+        const int width = mask.width, height = mask.height;
         PixelBox texels;
         for (int row = 0; row < height; ++row)
             for (int column = 0; column < width; ++column)
-                if (pixels[4 * (row * width + column)] == 0)
+                if (mask.pixels[row * width + column].r == 0)
                     texels.Add(column, row);
         // The quad spans -2.5 to 2.5 across and 0 to 5 upward, 2 units in front of the eye.
         PixelBox onScreen;

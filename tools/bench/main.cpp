@@ -11,6 +11,7 @@
 #include "sound/fsound.h"
 #include "tools/bench/bench_options.h"
 #include "tools/bench/frame_timing.h"
+#include "tools/bench/peak_memory.h"
 #include "tools/bench/startup_clock.h"
 
 namespace {
@@ -104,6 +105,10 @@ int main(int argc, char** argv)
         total.arithmeticMs += costs.arithmeticMs;
     }
     PrintCosts("mean", total, double(std::size(benchTimes)));
+    const double peakMemory = PeakResidentMebibytes();
+    if (peakMemory >= 0.0)
+        std::printf("\npeak resident memory: %.0f MiB (start-up and every frame timed above)\n",
+            peakMemory);
     PrintMethod();
 
     glfw2::Terminate();
