@@ -41,7 +41,7 @@ void IntroScene::Render(float time)
         glTranslatef(0.0f, 0.0f, PullBackDepth(time));
     const float frameLevel = FrameLevel(level.Level());
 
-    DrawPointField(time, frameLevel);
+    DrawPointField(time, frameLevel, pixelScale);
     const std::size_t logoPixelCount
         = std::size_t(logoTexture.info.Width) * logoTexture.info.Height;
     DrawColumnGrid(time, frameLevel, logoPixels, logoPixelCount);

@@ -12,8 +12,13 @@ public:
     bool Load(const char* arg) override;
     void Enter(float time, int index) override;
 
+    // For a picture drawn this many times the height of the show's window, so that anything
+    // sized in pixels keeps its look; 1 in the show.
+    void SetPixelScale(float scale) { pixelScale = scale; }
+
     float startTime = 0.0f;
 
 private:
     LevelSource& level;
+    float pixelScale = 1.0f;
 };

@@ -5,12 +5,19 @@
 
 #include "intro/point_field_math.h"
 
-void DrawPointField(float t, float level)
+namespace {
+
+// In pixels of the show's 800x600 window.
+constexpr float pointSize = 2.0f;
+
+}  // namespace
+
+void DrawPointField(float t, float level, float pixelScale)
 {
     glPushMatrix();
     glTranslatef(-10.0f, 4.0f, -5.0f);
     glDisable(GL_TEXTURE_2D);
-    glPointSize(2.0f);
+    glPointSize(pointSize * pixelScale);
     // Nothing later in the frame is depth-tested: each layer simply covers what came before.
     glDisable(GL_DEPTH_TEST);
 

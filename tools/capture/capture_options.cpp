@@ -7,14 +7,42 @@
 
 namespace {
 
-bool ParseWholeInt(const char* text, int& value)
+// Reads a whole number from lowest to highest that starts the text; end is left after it.
+bool ParseWholeInt(const char* text, int lowest, int highest, int& value, const char** end)
 {
-    char* end = nullptr;
+    char* after = nullptr;
     errno = 0;
-    const long parsed = std::strtol(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || parsed < 1 || parsed > maxFps)
+    const long parsed = std::strtol(text, &after, 10);
+    if (errno != 0 || after == text || parsed < lowest || parsed > highest)
         return false;
     value = static_cast<int>(parsed);
+    *end = after;
+    return true;
+}
+
+bool ParseWholeInt(const char* text, int lowest, int highest, int& value)
+{
+    const char* end = nullptr;
+    return ParseWholeInt(text, lowest, highest, value, &end) && *end == '\0';
+}
+
+bool StartsWithDigit(const char* text)
+{
+    return *text >= '0' && *text <= '9';
+}
+
+// WxH with both sides even and within the bounds; no signs or blanks around either number.
+bool ParseSize(const char* text, int& width, int& height)
+{
+    const char* end = nullptr;
+    int parsedWidth = 0, parsedHeight = 0;
+    if (!StartsWithDigit(text) || !ParseWholeInt(text, minSide, maxSide, parsedWidth, &end) ||
+        *end != 'x' || !StartsWithDigit(end + 1) ||
+        !ParseWholeInt(end + 1, minSide, maxSide, parsedHeight) || parsedWidth % 2 != 0 ||
+        parsedHeight % 2 != 0)
+        return false;
+    width = parsedWidth;
+    height = parsedHeight;
     return true;
 }
 
@@ -44,7 +72,8 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions& opti
             options.forceFrames = true;
             continue;
         }
-        if (name != "--fps" && name != "--out" && name != "--from" && name != "--to") {
+        if (name != "--fps" && name != "--out" && name != "--from" && name != "--to" &&
+            name != "--size" && name != "--crf") {
             error = "unknown option '" + name + "'";
             return false;
         }
@@ -54,9 +83,22 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions& opti
         }
         const char* value = argv[++i];
         if (name == "--fps") {
-            if (!ParseWholeInt(value, options.fps)) {
+            if (!ParseWholeInt(value, 1, maxFps, options.fps)) {
                 error = "--fps wants a whole number from 1 to " + std::to_string(maxFps) +
                         ", not '" + value + "'";
+                return false;
+            }
+        } else if (name == "--size") {
+            if (!ParseSize(value, options.width, options.height)) {
+                error = "--size wants WIDTHxHEIGHT, each an even number from " +
+                        std::to_string(minSide) + " to " + std::to_string(maxSide) + ", not '" +
+                        value + "'";
+                return false;
+            }
+        } else if (name == "--crf") {
+            if (!ParseWholeInt(value, minCrf, maxCrf, options.crf)) {
+                error = "--crf wants a whole number from " + std::to_string(minCrf) + " to " +
+                        std::to_string(maxCrf) + ", not '" + value + "'";
                 return false;
             }
         } else if (name == "--out") {
@@ -87,18 +129,26 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions& opti
 std::string CaptureUsage()
 {
     return "Usage: zizidi-capture [options]\n"
-           "Renders the show offline at a fixed frame rate, 800x600, with its music.\n"
+           "Renders the show offline at a fixed frame rate with its music.\n"
            "Run it from the directory that holds data/.\n"
            "\n"
+           "  --size WxH   frame size in pixels, even numbers (default " +
+           std::to_string(defaultWidth) + "x" + std::to_string(defaultHeight) + "); the show is\n"
+           "               drawn at that size, 4:3, centred between black bars when the\n"
+           "               frame is wider or taller\n"
            "  --fps N      frames per second, 1 to " + std::to_string(maxFps) + " (default " +
            std::to_string(defaultFps) + ")\n"
-           "  --out PATH   the video file (default zizidi.mp4), or with PNG frames the\n"
-           "               directory for them (default zizidi-frames)\n"
+           "  --crf N      H.264 quality, " + std::to_string(minCrf) + " (best) to " +
+           std::to_string(maxCrf) + " (default " + std::to_string(defaultCrf) + ")\n"
+           "  --out PATH   the video file (default zizidi.mp4): H.264 High with AAC at\n"
+           "               320 kbit/s, or with lossless FLAC when PATH ends in .mkv; with\n"
+           "               PNG frames the directory for them (default zizidi-frames)\n"
            "  --from S     first second of video to render (default 0)\n"
            "  --to S       second of video to stop before (default: the show's end)\n"
            "  --frames     write PNG frames and music.wav even when ffmpeg is installed\n"
            "  --help       show this text\n"
            "\n"
            "Without ffmpeg on PATH the program writes PNG frames and music.wav.\n"
-           "Exit codes: 0 done, 1 the capture failed, 2 bad options.\n";
+           "Exit codes: 0 done, 1 the capture failed, 2 bad options or a size the GL\n"
+           "driver cannot render.\n";
 }

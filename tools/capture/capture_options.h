@@ -6,9 +6,22 @@
 
 constexpr int defaultFps = 60;
 constexpr int maxFps = 240;
+constexpr int defaultWidth = 800;
+constexpr int defaultHeight = 600;
+// Each side of --size is even, as the encoder's 4:2:0 chroma needs, and within these bounds; the
+// GL driver may still refuse a size inside them.
+constexpr int minSide = 16;
+constexpr int maxSide = 65536;
+// x264's constant rate factor: lower is better; 0 (lossless) is outside the High profile.
+constexpr int defaultCrf = 18;
+constexpr int minCrf = 1;
+constexpr int maxCrf = 51;
 
 struct CaptureOptions {
     int fps = defaultFps;
+    int width = defaultWidth;
+    int height = defaultHeight;
+    int crf = defaultCrf;
     // Empty: zizidi.mp4, or the directory zizidi-frames for PNG frames.
     std::string out;
     double from = 0.0;

@@ -53,11 +53,13 @@ bool CaptureOutput::Start(const CaptureOptions& options, const DecodedMusic& mus
         }
         if (!WriteWav(temporaryAudio, music, firstMusicFrame, musicFrames, error))
             return false;
-        sink = StartFfmpeg(ffmpeg, video, temporaryAudio, options.fps, error);
-        description = video + " (H.264 + AAC through " + ffmpeg + ")";
+        const VideoSettings settings{options.width, options.height, options.fps, options.crf};
+        sink = StartFfmpeg(ffmpeg, video, temporaryAudio, settings, error);
+        description = video + " (H.264 CRF " + std::to_string(options.crf) + " + " +
+                      (IsMatroskaPath(video) ? "FLAC" : "AAC") + " through " + ffmpeg + ")";
     } else {
         const std::string directory = options.out.empty() ? defaultFrameDirectory : options.out;
-        sink = StartPngFrames(directory, error);
+        sink = StartPngFrames(directory, options.width, options.height, error);
         if (sink && !WriteWav(directory + "/" + frameDirectoryMusic, music, firstMusicFrame,
                               musicFrames, error))
             return false;

@@ -11,20 +11,25 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tools/capture/frame_writer.h"
 #include "tools/capture/offscreen_target.h"
 
 extern char** environ;
 
 namespace {
 
-constexpr size_t frameBytes = size_t(captureWidth) * captureHeight * capturePixelBytes;
+constexpr const char* matroskaExtension = ".mkv";
 
 class FfmpegSink : public FrameSink {
 public:
-    FfmpegSink(pid_t pid, int input) : pid(pid), input(input) {}
+    FfmpegSink(pid_t pid, int input, size_t frameBytes)
+        : pid(pid), input(input), writer(std::make_unique<FrameWriter>(input, frameBytes))
+    {
+    }
 
     ~FfmpegSink() override
     {
+        writer.reset();
         if (input >= 0)
             close(input);
         if (pid > 0)
@@ -33,27 +38,25 @@ public:
 
     bool WriteFrame(const unsigned char* rgb, std::string& error) override
     {
-        size_t written = 0;
-        while (written < frameBytes) {
-            const ssize_t count = write(input, rgb + written, frameBytes - written);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0) {
-                error = std::string("ffmpeg stopped taking frames: ") + std::strerror(errno);
-                return false;
-            }
-            written += static_cast<size_t>(count);
-        }
-        return true;
+        if (writer->Queue(rgb, error))
+            return true;
+        error = "ffmpeg stopped taking frames: " + error;
+        return false;
     }
 
     bool Finish(std::string& error) override
     {
+        const bool written = writer->Finish(error);
+        writer.reset();
         close(input);
         input = -1;
         int status = 0;
         const pid_t waited = waitpid(pid, &status, 0);
         pid = -1;
+        if (!written) {
+            error = "ffmpeg stopped taking frames: " + error;
+            return false;
+        }
         if (waited < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             error = "ffmpeg failed to write the video (see its messages above)";
             return false;
@@ -64,9 +67,44 @@ public:
 private:
     pid_t pid;
     int input;
+    // Writes while the capture draws on; it goes before the pipe is closed.
+    std::unique_ptr<FrameWriter> writer;
 };
 
+std::vector<std::string> FfmpegArguments(const std::string& ffmpegPath, const std::string& outPath,
+                                         const std::string& audioPath, const VideoSettings& video)
+{
+    const std::string size = std::to_string(video.width) + "x" + std::to_string(video.height);
+    std::vector<std::string> arguments = {
+        ffmpegPath, "-hide_banner", "-loglevel", "error", "-nostats", "-y",
+        "-f", "rawvideo", "-pixel_format", "rgb24", "-video_size", size,
+        "-framerate", std::to_string(video.fps), "-i", "pipe:0",
+        "-f", "wav", "-i", audioPath,
+        "-map", "0:v", "-map", "1:a",
+        // The conversion and the tags say BT.709, as players assume for HD video.
+        "-vf", "vflip,scale=out_color_matrix=bt709:out_range=tv,format=yuv420p",
+        "-c:v", "libx264", "-preset", "medium", "-profile:v", "high",
+        "-crf", std::to_string(video.crf),
+        "-colorspace", "bt709", "-color_primaries", "bt709", "-color_trc", "bt709",
+        "-color_range", "tv"};
+    if (IsMatroskaPath(outPath)) {
+        arguments.insert(arguments.end(), {"-c:a", "flac"});
+    } else {
+        arguments.insert(arguments.end(),
+                         {"-c:a", "aac", "-b:a", "320k", "-movflags", "+faststart"});
+    }
+    arguments.push_back(outPath);
+    return arguments;
+}
+
 }  // namespace
+
+bool IsMatroskaPath(const std::string& outPath)
+{
+    const size_t length = std::strlen(matroskaExtension);
+    return outPath.size() > length &&
+           outPath.compare(outPath.size() - length, length, matroskaExtension) == 0;
+}
 
 std::string FindFfmpeg()
 {
@@ -82,19 +120,10 @@ std::string FindFfmpeg()
 }
 
 std::unique_ptr<FrameSink> StartFfmpeg(const std::string& ffmpegPath, const std::string& outPath,
-                                       const std::string& audioPath, int fps, std::string& error)
+                                       const std::string& audioPath, const VideoSettings& video,
+                                       std::string& error)
 {
-    const std::string size = std::to_string(captureWidth) + "x" + std::to_string(captureHeight);
-    std::vector<std::string> arguments = {
-        ffmpegPath, "-hide_banner", "-loglevel", "error", "-nostats", "-y",
-        "-f", "rawvideo", "-pixel_format", "rgb24", "-video_size", size,
-        "-framerate", std::to_string(fps), "-i", "pipe:0",
-        "-f", "wav", "-i", audioPath,
-        "-map", "0:v", "-map", "1:a",
-        "-vf", "vflip", "-c:v", "libx264", "-preset", "medium", "-crf", "18",
-        "-pix_fmt", "yuv420p",
-        "-c:a", "aac", "-b:a", "192k",
-        "-movflags", "+faststart", outPath};
+    std::vector<std::string> arguments = FfmpegArguments(ffmpegPath, outPath, audioPath, video);
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
@@ -118,5 +147,6 @@ std::unique_ptr<FrameSink> StartFfmpeg(const std::string& ffmpegPath, const std:
         error = "cannot start " + ffmpegPath + ": " + std::strerror(result);
         return nullptr;
     }
-    return std::make_unique<FfmpegSink>(pid, pipeEnds[1]);
+    const size_t frameBytes = size_t(video.width) * video.height * capturePixelBytes;
+    return std::make_unique<FfmpegSink>(pid, pipeEnds[1], frameBytes);
 }

@@ -9,7 +9,21 @@
 // The path of the ffmpeg program on PATH, or empty when there is none.
 std::string FindFfmpeg();
 
-// Starts ffmpeg writing H.264 video (yuv420p, flipped upright) with the WAV at audioPath as AAC
-// into outPath, the container chosen by its extension. Null with a message when it cannot start.
+struct VideoSettings {
+    int width = 0;
+    int height = 0;
+    int fps = 0;
+    int crf = 0;
+};
+
+// True when outPath names a Matroska file, which carries the music losslessly as FLAC.
+bool IsMatroskaPath(const std::string& outPath);
+
+// Starts ffmpeg reading raw RGB frames (rows bottom-up) on its standard input and writing them
+// flipped upright as H.264 High, 4:2:0, BT.709 colours, with the WAV at audioPath as AAC at
+// 320 kbit/s, or as FLAC into Matroska; the container is chosen by outPath's extension, and an
+// MP4 starts with its index so that it plays while it downloads. Null with a message when it
+// cannot start.
 std::unique_ptr<FrameSink> StartFfmpeg(const std::string& ffmpegPath, const std::string& outPath,
-                                       const std::string& audioPath, int fps, std::string& error);
+                                       const std::string& audioPath, const VideoSettings& video,
+                                       std::string& error);

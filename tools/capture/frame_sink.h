@@ -6,7 +6,8 @@
 class FrameSink {
 public:
     virtual ~FrameSink() = default;
-    // rgb holds one 800x600 frame, 3 bytes a pixel, rows from the bottom up as GL reads them.
+    // rgb holds one frame of the sink's size, 3 bytes a pixel, rows from the bottom up as GL
+    // reads them.
     virtual bool WriteFrame(const unsigned char* rgb, std::string& error) = 0;
     // Completes the output after the last frame.
     virtual bool Finish(std::string& error) = 0;

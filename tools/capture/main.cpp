@@ -1,6 +1,7 @@
 // zizidi-capture: renders the show offline at a fixed frame rate into a video with its music.
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <string>
 
 #include "tools/capture/capture_options.h"
@@ -42,31 +43,62 @@ int main(int argc, char** argv)
     // A dead ffmpeg shows as a failed write, reported with the rest, not as a silent exit.
     std::signal(SIGPIPE, SIG_IGN);
 
+    // The track is decoded while the show loads; neither needs the other. A file the show
+    // cannot open at all ends the process during loading, with the show's own message.
     DecodedMusic music;
-    if (!DecodeMusic(musicPath, music, error))
-        return Fail(error, exitFailed);
+    std::string decodeError;
+    std::future<bool> decoded = std::async(std::launch::async, [&music, &decodeError] {
+        return DecodeMusic(musicPath, music, decodeError);
+    });
     OffscreenShow show;
-    if (!show.Open(error))
+    switch (show.Open(options.width, options.height, error)) {
+    case OffscreenTarget::Outcome::ready:
+        break;
+    case OffscreenTarget::Outcome::sizeRefused:
+        return Fail(error + "; choose a smaller --size", exitBadOptions);
+    case OffscreenTarget::Outcome::unavailable:
         return Fail(error, exitFailed);
+    }
+    show.Load();
+    if (!decoded.get())
+        return Fail(decodeError, exitFailed);
     CaptureOutput output;
     if (!output.Start(options, music, range, error))
         return Fail(error, exitFailed);
 
-    show.Load();
-    std::printf("Capturing %.3f s to %.3f s of video at %d fps into %s\n",
-                double(range.first) / options.fps, double(range.end) / options.fps, options.fps,
-                output.Description().c_str());
+    std::printf("Capturing %.3f s to %.3f s of video, %dx%d at %d fps, into %s\n",
+                double(range.first) / options.fps, double(range.end) / options.fps, options.width,
+                options.height, options.fps, output.Description().c_str());
     std::fflush(stdout);
 
     ProgressLine progress(stderr, range.end - range.first);
+    auto writeWaitingFrames = [&] {
+        while (show.FramesWaiting() > 0) {
+            const unsigned char* pixels = show.TakeFrame();
+            if (!pixels) {
+                error = "the GL driver did not hand over a drawn frame";
+                return false;
+            }
+            const bool written = output.WriteFrame(pixels, error);
+            show.ReleaseFrame();
+            if (!written)
+                return false;
+            progress.FrameDone();
+        }
+        return true;
+    };
+    // Frames are drawn in pairs before either is read back: the driver can finish drawing the
+    // first while the second is being issued, and the encoder works on both while the next pair
+    // is drawn.
     for (int64_t frame = range.first; frame < range.end; ++frame) {
         const int64_t played = MusicFrameOfFrame(frame, options.fps);
-        const auto& pixels = show.Render(ShowTimeOfFrame(frame, options.fps),
-                                         LevelAt(music, played), static_cast<unsigned>(played));
-        if (!output.WriteFrame(pixels.data(), error))
+        show.Draw(ShowTimeOfFrame(frame, options.fps), LevelAt(music, played),
+                  static_cast<unsigned>(played));
+        if (show.FramesWaiting() == OffscreenTarget::slotCount && !writeWaitingFrames())
             return Fail(error, exitFailed);
-        progress.FrameDone();
     }
+    if (!writeWaitingFrames())
+        return Fail(error, exitFailed);
     progress.Finish();
 
     // The video is complete before the window goes, so a display lost by now cannot cost it.

@@ -1,4 +1,5 @@
-// The capture's side of the show's frame pass: readings fed in, pixels read back.
+// The capture's side of the show's frame pass: readings fed in, frames drawn in turn into the
+// target's framebuffers and read back from them in the same order.
 #include "tools/capture/offscreen_show.h"
 
 #include <cstdlib>
@@ -7,17 +8,22 @@
 #include "intro/show_objects.h"
 #include "sound/fsound.h"
 
-bool OffscreenShow::Open(std::string& error)
+OffscreenTarget::Outcome OffscreenShow::Open(int frameWidth, int frameHeight, std::string& error)
 {
     // Nothing here is shown, so no swap waits for a display.
     if (!OpenShowWindow({glfw2::HIDDEN, 0})) {
         error = "cannot open a hidden 800x600 GL window (is DISPLAY set to a running X server?)";
-        return false;
+        return OffscreenTarget::Outcome::unavailable;
     }
-    if (!target.Create(error))
-        return false;
-    target.Bind();
-    return true;
+    const PictureArea picture = CentredPicture(frameWidth, frameHeight);
+    const OffscreenTarget::Outcome outcome =
+        target.Create(frameWidth, frameHeight, picture, error);
+    if (outcome != OffscreenTarget::Outcome::ready)
+        return outcome;
+    introScene.SetPixelScale(PixelScale(picture));
+    // The loading sequence draws into the first framebuffer.
+    target.BindForDrawing(nextSlot);
+    return outcome;
 }
 
 void OffscreenShow::Load()
@@ -27,12 +33,32 @@ void OffscreenShow::Load()
     LoadShow();
 }
 
-const std::vector<unsigned char>& OffscreenShow::Render(float time, float level,
-                                                        unsigned playPosition)
+void OffscreenShow::Draw(float time, float level, unsigned playPosition)
 {
+    target.BindForDrawing(nextSlot);
     musicReadings.Feed(level, playPosition);
     DrawShowFrame(time);
-    return target.ReadPixels();
+    nextSlot = (nextSlot + 1) % OffscreenTarget::slotCount;
+    ++waiting;
+}
+
+const unsigned char* OffscreenShow::TakeFrame()
+{
+    for (; reading < waiting; ++reading)
+        target.StartReadback((OldestSlot() + reading) % OffscreenTarget::slotCount);
+    return target.MapReadback(OldestSlot());
+}
+
+void OffscreenShow::ReleaseFrame()
+{
+    target.ReleaseReadback(OldestSlot());
+    --waiting;
+    --reading;
+}
+
+int OffscreenShow::OldestSlot() const
+{
+    return (nextSlot - waiting + OffscreenTarget::slotCount) % OffscreenTarget::slotCount;
 }
 
 void OffscreenShow::Close()

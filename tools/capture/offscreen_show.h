@@ -1,25 +1,40 @@
-// The show drawn into an offscreen target in a hidden window through the show's own start-up and
-// frame pass, one frame per call, at times, music levels and play positions the caller chooses.
+// The show drawn into offscreen framebuffers in a hidden window through the show's own start-up
+// and frame pass, at times, music levels and play positions the caller chooses.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "tools/capture/offscreen_target.h"
 
 class OffscreenShow {
 public:
-    // Opens the show's window hidden on $DISPLAY with the show's GL state, and binds the
-    // offscreen target. False with a message when there is no display or no usable framebuffer.
-    bool Open(std::string& error);
+    // Opens the show's window hidden on $DISPLAY with the show's GL state, and the offscreen
+    // target of the frame size with the show's picture centred in it. Not ready, with a message,
+    // when there is no display, no usable framebuffer, or none of this size (sizeRefused).
+    OffscreenTarget::Outcome Open(int frameWidth, int frameHeight, std::string& error);
     // The show's loading: the music opened (played to nowhere), the loading sequence and the
-    // warm-up frame, all drawn into the target.
+    // warm-up frame, all drawn offscreen.
     void Load();
-    // Draws the frame the show draws at show time t when the music's level is L and playback
-    // has reached playPosition, and reads it back (rows bottom-up).
-    const std::vector<unsigned char>& Render(float time, float level, unsigned playPosition);
+    // Draws the frame the show draws at show time t when the music's level is L and playback has
+    // reached playPosition into the next free framebuffer. Call only while FramesWaiting() is
+    // below OffscreenTarget::slotCount.
+    void Draw(float time, float level, unsigned playPosition);
+    // Frames drawn and not yet taken.
+    int FramesWaiting() const { return waiting; }
+    // The oldest frame not yet taken: RGB, rows bottom-up, FrameBytes() long, valid until
+    // ReleaseFrame; null when the driver cannot hand it over. The first take starts the read-back
+    // of every waiting frame, so a driver that draws ahead finishes one while the other is read.
+    const unsigned char* TakeFrame();
+    void ReleaseFrame();
+    size_t FrameBytes() const { return target.FrameBytes(); }
     void Close();
 
 private:
+    int OldestSlot() const;
+
     OffscreenTarget target;
+    int nextSlot = 0;
+    int waiting = 0;
+    // Of the waiting frames, the oldest this many are being read back.
+    int reading = 0;
 };

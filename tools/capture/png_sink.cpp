@@ -12,7 +12,8 @@ namespace {
 
 class PngSink : public FrameSink {
 public:
-    explicit PngSink(std::string directory) : directory(std::move(directory))
+    PngSink(std::string directory, int width, int height)
+        : directory(std::move(directory)), width(width), height(height)
     {
         ilInit();
         ilEnable(IL_FILE_OVERWRITE);
@@ -29,7 +30,7 @@ public:
         // A new DevIL image counts its rows from the bottom, as GL does, and the PNG writer
         // turns them upright.
         ilBindImage(image);
-        ilTexImage(captureWidth, captureHeight, 1, capturePixelBytes, IL_RGB, IL_UNSIGNED_BYTE,
+        ilTexImage(width, height, 1, capturePixelBytes, IL_RGB, IL_UNSIGNED_BYTE,
                    const_cast<unsigned char*>(rgb));
         if (!ilSaveImage(path.c_str())) {
             error = "cannot write " + path;
@@ -42,13 +43,16 @@ public:
 
 private:
     std::string directory;
+    int width;
+    int height;
     ILuint image = 0;
     int frameNumber = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<FrameSink> StartPngFrames(const std::string& directory, std::string& error)
+std::unique_ptr<FrameSink> StartPngFrames(const std::string& directory, int width, int height,
+                                          std::string& error)
 {
     std::error_code failure;
     std::filesystem::create_directories(directory, failure);
@@ -56,5 +60,5 @@ std::unique_ptr<FrameSink> StartPngFrames(const std::string& directory, std::str
         error = "cannot make the directory " + directory;
         return nullptr;
     }
-    return std::make_unique<PngSink>(directory);
+    return std::make_unique<PngSink>(directory, width, height);
 }

@@ -6,6 +6,7 @@
 
 #include "tools/capture/frame_sink.h"
 
-// Writes frame_000000.png, frame_000001.png, ... into directory, which it creates if needed.
-// Null with a message when the directory cannot be made.
-std::unique_ptr<FrameSink> StartPngFrames(const std::string& directory, std::string& error);
+// Writes width x height frames as frame_000000.png, frame_000001.png, ... into directory, which it
+// creates if needed. Null with a message when the directory cannot be made.
+std::unique_ptr<FrameSink> StartPngFrames(const std::string& directory, int width, int height,
+                                          std::string& error);
