@@ -24,11 +24,17 @@ TEST(CaptureOptions, TakesEveryOptionAndKeepsDefaultsForTheRest)
     EXPECT_FALSE(options.to.has_value());
     EXPECT_FALSE(options.forceFrames);
     EXPECT_FALSE(options.help);
+    EXPECT_EQ(options.width, 800);
+    EXPECT_EQ(options.height, 600);
+    EXPECT_EQ(options.crf, 18);
 
     ASSERT_TRUE(Parse({"--fps", "30", "--out", "clip.mkv", "--from", "3", "--to", "3.25",
-                       "--frames", "--help"},
+                       "--frames", "--help", "--size", "2880x2160", "--crf", "12"},
                       options, error))
         << error;
+    EXPECT_EQ(options.width, 2880);
+    EXPECT_EQ(options.height, 2160);
+    EXPECT_EQ(options.crf, 12);
     EXPECT_EQ(options.fps, 30);
     EXPECT_EQ(options.out, "clip.mkv");
     EXPECT_EQ(options.from, 3.0);
@@ -61,6 +67,25 @@ TEST(CaptureOptions, RejectsBadValuesNamingTheCulprit)
         {{"--out", ""}, "--out wants a path"},
         {{"--out"}, "--out needs a value"},
         {{"--fps"}, "--fps needs a value"},
+        {{"--size", "1440"}, "--size wants WIDTHxHEIGHT, each an even number from 16 to 65536, "
+                              "not '1440'"},
+        {{"--size", "1441x1080"}, "not '1441x1080'"},
+        {{"--size", "1440x1081"}, "not '1440x1081'"},
+        {{"--size", "14x1080"}, "not '14x1080'"},
+        {{"--size", "1440x65538"}, "not '1440x65538'"},
+        {{"--size", "1440X1080"}, "not '1440X1080'"},
+        {{"--size", "1440x"}, "not '1440x'"},
+        {{"--size", "x1080"}, "not 'x1080'"},
+        {{"--size", "+1440x1080"}, "not '+1440x1080'"},
+        {{"--size", "1440x 1080"}, "not '1440x 1080'"},
+        {{"--size", "1440x-1080"}, "not '1440x-1080'"},
+        {{"--size", "1440x1080x2"}, "not '1440x1080x2'"},
+        {{"--size", "99999999999999999998x600"}, "not '99999999999999999998x600'"},
+        {{"--size"}, "--size needs a value"},
+        {{"--crf", "0"}, "--crf wants a whole number from 1 to 51, not '0'"},
+        {{"--crf", "52"}, "not '52'"},
+        {{"--crf", "18.5"}, "not '18.5'"},
+        {{"--crf", ""}, "not ''"},
         {{"--speed", "2"}, "unknown option '--speed'"},
         {{"clip.mp4"}, "unknown option 'clip.mp4'"},
     };

@@ -1,5 +1,5 @@
-// Short real captures of the show under Xvfb: PNG frames with their music, and an mp4 when
-// ffmpeg is installed.
+// Short real captures of the show under Xvfb: PNG frames with their music, in order and the same
+// on every run; with ffmpeg installed an upload-ready MP4 and a Matroska file; a refused size.
 #include <gtest/gtest.h>
 
 #include <IL/il.h>
@@ -35,6 +35,21 @@ CaptureResult Capture(const std::string& arguments, const std::string& environme
     std::stringstream output;
     output << file.rdbuf();
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output.str()};
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::string FrameName(int index)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%06d.png", index);
+    return name;
 }
 
 std::string CommandOutput(const std::string& command)
@@ -129,25 +144,94 @@ TEST_F(CaptureRun, WithoutFfmpegWritesPngFramesAndTheMatchingMusic)
     EXPECT_GT(counts.dark, 1000);
     EXPECT_GT(counts.colouredAbove, 5000);
     EXPECT_LT(counts.colouredBelow, 100);
+
+    // A capture starting three frames later gives the same three frames: frames are drawn,
+    // read back and written in pairs, so a pair written in the wrong order or from the wrong
+    // framebuffer would not line up across the odd offset.
+    const CaptureResult later = Capture("--from 3.05 --to 3.1 --out later", "PATH=/nonexistent");
+    ASSERT_EQ(later.exitCode, 0) << later.output;
+    for (int frame = 0; frame < 3; ++frame) {
+        const std::string alone = FileBytes("later/" + FrameName(frame));
+        EXPECT_FALSE(alone.empty());
+        EXPECT_TRUE(alone == FileBytes("frames/" + FrameName(frame + 3))) << "frame " << 183 + frame;
+        EXPECT_FALSE(alone == FileBytes("frames/" + FrameName(frame + 4)))
+            << "consecutive frames differ, so the comparison tells them apart";
+    }
 }
 
-TEST_F(CaptureRun, WritesAnMp4WithSoundWhenFfmpegIsInstalled)
+bool HasFfmpeg()
 {
-    if (CommandOutput("command -v ffmpeg").empty() || CommandOutput("command -v ffprobe").empty())
+    return !CommandOutput("command -v ffmpeg").empty() && !CommandOutput("command -v ffprobe").empty();
+}
+
+TEST_F(CaptureRun, WritesAnUploadReadyMp4AtTheChosenSizeWithBarsBesideTheWiderFrame)
+{
+    if (!HasFfmpeg())
         GTEST_SKIP() << "ffmpeg is not installed";
 
-    const CaptureResult run = Capture("--from 50 --to 50.5 --out clip.mp4");
+    const CaptureResult run = Capture("--from 50 --to 50.25 --size 1024x576 --crf 20 --out clip.mp4");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const std::string streams = CommandOutput(
-        "ffprobe -v error -show_entries stream=codec_type,codec_name,width,height,pix_fmt "
+        "ffprobe -v error -show_entries stream=codec_type,codec_name,profile,width,height,pix_fmt,"
+        "color_range,color_space,color_transfer,color_primaries,r_frame_rate "
         "-of compact=nokey=1 clip.mp4");
-    EXPECT_NE(streams.find("stream|h264|video|800|600|yuv420p"), std::string::npos) << streams;
-    EXPECT_NE(streams.find("stream|aac|audio"), std::string::npos) << streams;
+    EXPECT_NE(streams.find("stream|h264|High|video|1024|576|yuv420p|tv|bt709|bt709|bt709|60/1"),
+              std::string::npos)
+        << streams;
+    EXPECT_NE(streams.find("stream|aac|LC|audio"), std::string::npos) << streams;
     const double duration = std::atof(
         CommandOutput("ffprobe -v error -show_entries format=duration -of csv=p=0 clip.mp4")
             .c_str());
-    EXPECT_NEAR(duration, 0.5, 0.05);
+    EXPECT_NEAR(duration, 0.25, 0.03);
+    // The index comes before the media data, so the video plays while it downloads.
+    const std::string bytes = FileBytes("clip.mp4");
+    ASSERT_NE(bytes.find("mdat"), std::string::npos);
+    EXPECT_LT(bytes.find("moov"), bytes.find("mdat"));
+
+    // The 768 x 576 picture fills the middle; 128 columns of black bar lie on either side.
+    CommandOutput("ffmpeg -v error -i clip.mp4 -frames:v 1 first.png");
+    const PixelCounts whole = CountPixels("first.png");
+    EXPECT_EQ(whole.width, 1024);
+    EXPECT_EQ(whole.height, 576);
+    CommandOutput("ffmpeg -v error -i clip.mp4 -frames:v 1 -vf crop=124:576:0:0 left.png");
+    CommandOutput("ffmpeg -v error -i clip.mp4 -frames:v 1 -vf crop=124:576:900:0 right.png");
+    EXPECT_EQ(CountPixels("left.png").dark, 124 * 576);
+    EXPECT_EQ(CountPixels("right.png").dark, 124 * 576);
+    EXPECT_GT(whole.white, 768 * 576 / 20);
+}
+
+TEST_F(CaptureRun, TwoCapturesOfTheSameRangeGiveTheSameFramesAndMatroskaCarriesFlac)
+{
+    if (!HasFfmpeg())
+        GTEST_SKIP() << "ffmpeg is not installed";
+
+    std::string frameHashes[2];
+    for (int run = 0; run < 2; ++run) {
+        const std::string out = "run" + std::to_string(run) + ".mkv";
+        const CaptureResult result = Capture("--from 50 --to 50.1 --out " + out);
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        const std::string streams = CommandOutput(
+            "ffprobe -v error -show_entries stream=codec_type,codec_name -of compact=nokey=1 " +
+            out);
+        EXPECT_NE(streams.find("stream|h264|video"), std::string::npos) << streams;
+        EXPECT_NE(streams.find("stream|flac|audio"), std::string::npos) << streams;
+        // One hash per decoded frame, without the header that names the file.
+        frameHashes[run] =
+            CommandOutput("ffmpeg -v error -i " + out + " -map 0:v -f framemd5 - | grep -v '^#'");
+    }
+    EXPECT_EQ(std::count(frameHashes[0].begin(), frameHashes[0].end(), '\n'), 6)
+        << frameHashes[0];
+    EXPECT_EQ(frameHashes[0], frameHashes[1]);
+}
+
+TEST_F(CaptureRun, ASizeTheDriverCannotRenderIsRefusedWithExitCode2)
+{
+    const CaptureResult run = Capture("--to 0.1 --size 20000x15000 --out refused.mp4");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("cannot render a 20000x15000 frame"), std::string::npos)
+        << run.output;
+    EXPECT_FALSE(fs::exists("refused.mp4"));
 }
 
 }  // namespace

@@ -219,6 +219,32 @@ TEST_F(IntroFrameTest, PointBandShowsAtFullLevelAndVanishesInSilence)
     EXPECT_EQ(nonWhite, 0);
 }
 
+// A picture drawn twice as tall draws each point twice as wide and tall, so it looks the same.
+TEST_F(IntroFrameTest, PointsGrowWithThePixelScale)
+{
+    const float captionAway = 7.853982f;
+    const int aboveTheGrid = int(ScreenY(4.0, 5.0)) - 10;
+    auto pointPixels = [&](float pixelScale) {
+        scene.SetPixelScale(pixelScale);
+        const Screen loud = RenderAt(captionAway, 1.0f);
+        const Rgb background = loud.At(screenWidth / 2, screenHeight - 10);
+        int count = 0;
+        for (int y = aboveTheGrid; y < screenHeight; ++y)
+            for (int x = 0; x < screenWidth; ++x) {
+                const Rgb pixel = loud.At(x, y);
+                count += pixel.r != background.r || pixel.g != background.g ||
+                         pixel.b != background.b;
+            }
+        return count;
+    };
+    const int shown = pointPixels(1.0f);
+    const int doubled = pointPixels(2.0f);
+    scene.SetPixelScale(1.0f);
+    // Points about 9 pixels apart across and 7 up do not touch even at 4 x 4 pixels.
+    EXPECT_GT(shown, 1000);
+    EXPECT_NEAR(double(doubled) / shown, 4.0, 0.2);
+}
+
 TEST_F(IntroFrameTest, LoudFramesFlashAndShowTheCaptionAsASilhouette)
 {
     const struct {
