@@ -72,33 +72,30 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     ProgressLine progress(stderr, range.end - range.first);
-    auto writeWaitingFrames = [&] {
-        while (show.FramesWaiting() > 0) {
-            const unsigned char* pixels = show.TakeFrame();
-            if (!pixels) {
-                error = "the GL driver did not hand over a drawn frame";
-                return false;
-            }
-            const bool written = output.WriteFrame(pixels, error);
-            show.ReleaseFrame();
-            if (!written)
-                return false;
-            progress.FrameDone();
+    auto writeOldestFrame = [&] {
+        const unsigned char* pixels = show.TakeFrame();
+        if (!pixels) {
+            error = "the GL driver did not hand over a drawn frame";
+            return false;
         }
-        return true;
+        const bool written = output.WriteFrame(pixels, error);
+        show.ReleaseFrame();
+        progress.FrameDone();
+        return written;
     };
-    // Frames are drawn in pairs before either is read back: the driver can finish drawing the
-    // first while the second is being issued, and the encoder works on both while the next pair
-    // is drawn.
+    // Frame N is taken once frame N + 1 is drawn: a driver that reads back asynchronously does so
+    // while the next frame is drawn, and the encoder works on N while N + 2 is drawn.
     for (int64_t frame = range.first; frame < range.end; ++frame) {
         const int64_t played = MusicFrameOfFrame(frame, options.fps);
         show.Draw(ShowTimeOfFrame(frame, options.fps), LevelAt(music, played),
                   static_cast<unsigned>(played));
-        if (show.FramesWaiting() == OffscreenTarget::slotCount && !writeWaitingFrames())
+        if (show.FramesWaiting() == OffscreenTarget::slotCount && !writeOldestFrame())
             return Fail(error, exitFailed);
     }
-    if (!writeWaitingFrames())
-        return Fail(error, exitFailed);
+    while (show.FramesWaiting() > 0) {
+        if (!writeOldestFrame())
+            return Fail(error, exitFailed);
+    }
     progress.Finish();
 
     // The video is complete before the window goes, so a display lost by now cannot cost it.

@@ -1,5 +1,5 @@
 // The capture's side of the show's frame pass: readings fed in, frames drawn in turn into the
-// target's framebuffers and read back from them in the same order.
+// target's framebuffers, each read back as soon as it is drawn and taken a frame later.
 #include "tools/capture/offscreen_show.h"
 
 #include <cstdlib>
@@ -38,14 +38,13 @@ void OffscreenShow::Draw(float time, float level, unsigned playPosition)
     target.BindForDrawing(nextSlot);
     musicReadings.Feed(level, playPosition);
     DrawShowFrame(time);
+    target.StartReadback(nextSlot);
     nextSlot = (nextSlot + 1) % OffscreenTarget::slotCount;
     ++waiting;
 }
 
 const unsigned char* OffscreenShow::TakeFrame()
 {
-    for (; reading < waiting; ++reading)
-        target.StartReadback((OldestSlot() + reading) % OffscreenTarget::slotCount);
     return target.MapReadback(OldestSlot());
 }
 
@@ -53,7 +52,6 @@ void OffscreenShow::ReleaseFrame()
 {
     target.ReleaseReadback(OldestSlot());
     --waiting;
-    --reading;
 }
 
 int OffscreenShow::OldestSlot() const

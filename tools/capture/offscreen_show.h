@@ -16,14 +16,13 @@ public:
     // warm-up frame, all drawn offscreen.
     void Load();
     // Draws the frame the show draws at show time t when the music's level is L and playback has
-    // reached playPosition into the next free framebuffer. Call only while FramesWaiting() is
-    // below OffscreenTarget::slotCount.
+    // reached playPosition into the next free framebuffer, and starts reading it back. Call only
+    // while FramesWaiting() is below OffscreenTarget::slotCount.
     void Draw(float time, float level, unsigned playPosition);
     // Frames drawn and not yet taken.
     int FramesWaiting() const { return waiting; }
-    // The oldest frame not yet taken: RGB, rows bottom-up, FrameBytes() long, valid until
-    // ReleaseFrame; null when the driver cannot hand it over. The first take starts the read-back
-    // of every waiting frame, so a driver that draws ahead finishes one while the other is read.
+    // The oldest frame not yet taken, once its read-back is done: RGB, rows bottom-up,
+    // FrameBytes() long, valid until ReleaseFrame; null when the driver cannot hand it over.
     const unsigned char* TakeFrame();
     void ReleaseFrame();
     size_t FrameBytes() const { return target.FrameBytes(); }
@@ -35,6 +34,4 @@ private:
     OffscreenTarget target;
     int nextSlot = 0;
     int waiting = 0;
-    // Of the waiting frames, the oldest this many are being read back.
-    int reading = 0;
 };
