@@ -21,11 +21,10 @@ public:
     void Draw(float time, float level, unsigned playPosition);
     // Frames drawn and not yet taken.
     int FramesWaiting() const { return waiting; }
-    // The oldest frame not yet taken, once its read-back is done: RGB, rows bottom-up,
-    // FrameBytes() long, valid until ReleaseFrame; null when the driver cannot hand it over.
+    // The oldest frame not yet taken, once its read-back is done: RGB, rows bottom-up, no
+    // padding, valid until ReleaseFrame; null when the driver cannot hand it over.
     const unsigned char* TakeFrame();
     void ReleaseFrame();
-    size_t FrameBytes() const { return target.FrameBytes(); }
     void Close();
 
 private:

@@ -33,11 +33,8 @@ public:
     const unsigned char* MapReadback(int slot);
     void ReleaseReadback(int slot);
 
-    int FrameWidth() const { return frameWidth; }
-    int FrameHeight() const { return frameHeight; }
-    size_t FrameBytes() const;
-
 private:
+    size_t FrameBytes() const;
     Outcome MakeSlot(int slot, std::string& error);
     void BlackenBars();
     std::string SizeText() const;
