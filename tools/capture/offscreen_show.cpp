@@ -7,6 +7,7 @@
 #include "app/show.h"
 #include "intro/show_objects.h"
 #include "sound/fsound.h"
+#include "tools/capture/pixel_scale.h"
 
 OffscreenTarget::Outcome OffscreenShow::Open(int frameWidth, int frameHeight, std::string& error)
 {
@@ -15,7 +16,7 @@ OffscreenTarget::Outcome OffscreenShow::Open(int frameWidth, int frameHeight, st
         error = "cannot open a hidden 800x600 GL window (is DISPLAY set to a running X server?)";
         return OffscreenTarget::Outcome::unavailable;
     }
-    const PictureArea picture = CentredPicture(frameWidth, frameHeight);
+    const PixelRect picture = FitFourByThree(frameWidth, frameHeight);
     const OffscreenTarget::Outcome outcome =
         target.Create(frameWidth, frameHeight, picture, error);
     if (outcome != OffscreenTarget::Outcome::ready)

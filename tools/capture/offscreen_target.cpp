@@ -17,7 +17,7 @@ void ClearGlErrors()
 }  // namespace
 
 OffscreenTarget::Outcome OffscreenTarget::Create(int width, int height,
-                                                 const PictureArea& pictureArea,
+                                                 const PixelRect& pictureArea,
                                                  std::string& error)
 {
     frameWidth = width;
@@ -45,7 +45,7 @@ OffscreenTarget::Outcome OffscreenTarget::Create(int width, int height,
         if (outcome != Outcome::ready)
             return outcome;
     }
-    if (!picture.FillsFrame(frameWidth, frameHeight))
+    if (picture.width != frameWidth || picture.height != frameHeight)
         BlackenBars();
     return Outcome::ready;
 }

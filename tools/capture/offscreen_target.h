@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tools/capture/picture_area.h"
+#include "app/letterbox.h"
 
 constexpr int capturePixelBytes = 3;
 
@@ -23,7 +23,7 @@ public:
     // leaves bars, they are cleared black once and drawing is scissored to the picture, so they
     // stay black. sizeRefused when the driver cannot make or fill framebuffers this large,
     // unavailable when it offers none at all; either way with a message.
-    Outcome Create(int frameWidth, int frameHeight, const PictureArea& picture, std::string& error);
+    Outcome Create(int frameWidth, int frameHeight, const PixelRect& picture, std::string& error);
     // Directs all drawing into the slot's framebuffer, the viewport on the picture.
     void BindForDrawing(int slot);
     // Starts reading the slot's frame into its pixel buffer; the driver may finish it later.
@@ -41,7 +41,7 @@ private:
 
     int frameWidth = 0;
     int frameHeight = 0;
-    PictureArea picture;
+    PixelRect picture;
     unsigned framebuffers[slotCount] = {};
     unsigned colorBuffers[slotCount] = {};
     unsigned depthBuffers[slotCount] = {};
