@@ -1,5 +1,6 @@
 // The show's entry point: the command line, start-up, the frame loop, the end.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/show.h"
@@ -28,15 +29,18 @@ int main(int argc, char** argv)
 
     CatchStopSignals();
     SettleShowPlace();
+    RemoveLog();
     const ShowSettings settings = ShowSettingsFor(options);
-    if (!OpenShowWindow(settings)) {
+    // Its sync-point table is large for the stack.
+    const auto show = std::make_unique<Show>(settings);
+    if (!show->OpenWindow()) {
         const std::string windowError =
             WindowErrorFor(settings.windowMode) + "GLFW: " + glfw2::LastError() + "\n";
         LogMessage("%s", windowError.c_str());
         std::fputs(windowError.c_str(), stderr);
         return 1;
     }
-    LoadShow();
-    RunShow(settings);
+    show->Load();
+    show->Run();
     return 0;
 }

@@ -11,9 +11,6 @@ namespace {
 
 constexpr int askedWidth = 800, askedHeight = 600;
 
-// The framebuffer size the viewport was last set for.
-int fittedWidth = askedWidth, fittedHeight = askedHeight;
-
 bool IsEmpty(const PixelRect& rect)
 {
     return rect.width <= 0 || rect.height <= 0;
@@ -24,7 +21,15 @@ void Scissor(const PixelRect& rect)
     glScissor(rect.x, rect.y, rect.width, rect.height);
 }
 
-void PaintBars()
+}  // namespace
+
+ScreenFit::~ScreenFit()
+{
+    if (paintsBars)
+        glfw2::SetBeforeSwap(nullptr);
+}
+
+void ScreenFit::PaintBars()
 {
     const auto bars = LetterboxBars(fittedWidth, fittedHeight);
     if (IsEmpty(bars[0]) && IsEmpty(bars[1]))
@@ -42,18 +47,16 @@ void PaintBars()
     glClearColor(showClearColour[0], showClearColour[1], showClearColour[2], showClearColour[3]);
 }
 
-}  // namespace
-
-void FitPictureToNewWindow()
+void ScreenFit::FitToNewWindow()
 {
     // GL starts with the viewport of the size the window was created with: at 800x600 that
     // is already the picture.
     fittedWidth = askedWidth;
     fittedHeight = askedHeight;
-    FitPictureToWindow();
+    FitToWindow();
 }
 
-void FitPictureToWindow()
+void ScreenFit::FitToWindow()
 {
     int width = 0, height = 0;
     glfw2::GetFramebufferSize(&width, &height);
@@ -67,9 +70,11 @@ void FitPictureToWindow()
     if (picture.width == width && picture.height == height) {
         glDisable(GL_SCISSOR_TEST);
         glfw2::SetBeforeSwap(nullptr);
+        paintsBars = false;
         return;
     }
     Scissor(picture);
     glEnable(GL_SCISSOR_TEST);
-    glfw2::SetBeforeSwap(PaintBars);
+    glfw2::SetBeforeSwap([this] { PaintBars(); });
+    paintsBars = true;
 }

@@ -2,9 +2,25 @@
 // around it. At 800x600, the size the show asks for, it makes no GL call at all.
 #pragma once
 
-// Fits the picture to a window just opened with 800x600 asked for: sets the viewport, and a
-// scissor box so that the show's clears stay inside the picture, unless the framebuffer is
-// 800x600, and then has every swap paint the bars black first. Needs the context current.
-void FitPictureToNewWindow();
-// Fits again when the framebuffer's size has changed since the last fit, e.g. after a resize.
-void FitPictureToWindow();
+class ScreenFit {
+public:
+    ScreenFit() = default;
+    ScreenFit(const ScreenFit&) = delete;
+    ScreenFit& operator=(const ScreenFit&) = delete;
+    // Stops the bar painting it set up, so no swap calls into a fit that is gone.
+    ~ScreenFit();
+
+    // Fits the picture to a window just opened with 800x600 asked for: sets the viewport, and a
+    // scissor box so that the show's clears stay inside the picture, unless the framebuffer is
+    // 800x600, and then has every swap paint the bars black first. Needs the context current.
+    void FitToNewWindow();
+    // Fits again when the framebuffer's size has changed since the last fit, e.g. after a resize.
+    void FitToWindow();
+
+private:
+    void PaintBars();
+
+    // The framebuffer size the viewport was last set for.
+    int fittedWidth = 0, fittedHeight = 0;
+    bool paintsBars = false;
+};

@@ -4,36 +4,14 @@
 #include <GL/glew.h>
 #include <GL/gl.h>
 
-#include "app/screen_fit.h"
 #include "app/show_gl.h"
 #include "intro/frame_math.h"
-#include "intro/show_objects.h"
-#include "platform/log.h"
 #include "platform/stop_signals.h"
-#include "sound/fsound.h"
 
 namespace {
 
 constexpr int windowWidth = 800, windowHeight = 600;
 constexpr int windowAlphaBits = 32, windowDepthBits = 24;
-
-MusicClock musicClock;
-
-// The clock's reading for the next frame, taken back to the music when the two have drifted
-// apart; in a looping show, past the end it starts the show over.
-float NextFrameTime(bool loop)
-{
-    if (loop && static_cast<float>(glfw2::GetTime()) > showEndTime) {
-        sequencer.Restart();
-        glfw2::SetTime(clockAtPlaybackStart);
-        musicClock = MusicClock();
-    }
-    const double clock = glfw2::GetTime();
-    const double time = musicClock.Next(clock, musicStream.PlayPosition(), musicStream.IsPlaying());
-    if (time != clock)
-        glfw2::SetTime(time);
-    return static_cast<float>(time);
-}
 
 }  // namespace
 
@@ -57,11 +35,23 @@ std::string WindowErrorFor(int windowMode)
     return "Error: cannot open the 800x600 full-screen window\n";
 }
 
-bool OpenShowWindow(const ShowSettings& settings)
+unsigned PlayPositionAtShowTime(double time)
+{
+    const double played = time - clockAtPlaybackStart;
+    return played > 0.0 ? static_cast<unsigned>(played * musicFramesPerSecond) : 0u;
+}
+
+Show::Show(const ShowSettings& settings)
+    : settings(settings),
+      music(musicStream, settings.soundDevice),
+      introScene(pictures, music),
+      sequencer(music, introScene)
+{
+}
+
+bool Show::OpenWindow()
 {
     glfw2::Init();
-    RemoveLog();
-
     if (!glfw2::OpenWindow(windowWidth, windowHeight, 0, 0, 0, windowAlphaBits, windowDepthBits, 0,
                            settings.windowMode)) {
         glfw2::Terminate();
@@ -73,51 +63,84 @@ bool OpenShowWindow(const ShowSettings& settings)
     glfw2::SetTime(0.0);
 
     SetUpShowGl();
-    FitPictureToNewWindow();
+    screenFit.FitToNewWindow();
     return true;
 }
 
-void LoadShow()
+void Show::Load()
 {
     sequencer.Load("./data/syncpoints.ess");
     glfw2::SetTime(clockAtPlaybackStart);
 }
 
-void DrawShowFrame(float time)
+void Show::DrawFrame(float time)
 {
     frameTime = time;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    sequencer.Frame();
+    sequencer.Frame(frameTime);
 }
 
-bool PresentShowFrame()
+bool Show::PresentFrame()
 {
     glfw2::SwapBuffers();
     if (glfw2::WasKeyPressed(glfw2::KEY_ESC))
         return false;
     if (!glfw2::GetWindowParam(glfw2::OPENED) || StopRequested())
         return false;
-    FitPictureToWindow();
+    screenFit.FitToWindow();
     return true;
 }
 
-void RunShow(const ShowSettings& settings)
+void Show::Run()
 {
     bool running = !StopRequested();
     while (running) {
-        DrawShowFrame(NextFrameTime(settings.loop));
-        running = PresentShowFrame();
+        float time = NextFrameTime();
+        bool ended = time > showEndTime;
+        if (ended && settings.loop) {
+            time = StartOver();
+            ended = false;
+        }
+        DrawFrame(time);
+        // The pass past the end only clears: the scene draws nothing then, so nothing is shown.
+        running = !ended && PresentFrame();
     }
     glfw2::Terminate();
     if (StopRequested()) {
-        FSOUND_Close();
+        musicStream.Close();
         EndByStopSignal();
     }
 }
 
-unsigned PlayPositionAtShowTime(double time)
+float Show::NextFrameTime()
 {
-    const double played = time - clockAtPlaybackStart;
-    return played > 0.0 ? static_cast<unsigned>(played * musicFramesPerSecond) : 0u;
+    const double clock = glfw2::GetTime();
+    const double time = musicClock.Next(clock, music.PlayPosition(), music.IsPlaying());
+    if (time != clock)
+        glfw2::SetTime(time);
+    return static_cast<float>(time);
+}
+
+float Show::StartOver()
+{
+    sequencer.Restart();
+    glfw2::SetTime(clockAtPlaybackStart);
+    musicClock = MusicClock();
+    return NextFrameTime();
+}
+
+void Show::FeedMusic(float level, unsigned playPosition)
+{
+    music.Feed(level, playPosition);
+}
+
+void Show::CloseSound()
+{
+    musicStream.Close();
+}
+
+void Show::SetPixelScale(float scale)
+{
+    introScene.SetPixelScale(scale);
 }

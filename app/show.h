@@ -1,13 +1,20 @@
-// The show's start-up and frame pass, shared by the show itself, the benchmark and the capture.
-// They differ only in the window they ask for, where a frame's time and music readings come
-// from, and where a drawn frame goes.
+// The show: its pictures, music, scene, sequencer and clock in one object, with the start-up and
+// the frame pass that the show itself, the benchmark and the capture share. They differ only in
+// the window they ask for, where a frame's time and music readings come from, and where a drawn
+// frame goes.
 #pragma once
 
 #include <string>
 
+#include "app/screen_fit.h"
 #include "app/show_options.h"
+#include "intro/intro_pictures.h"
+#include "intro/intro_scene.h"
 #include "platform/window.h"
 #include "timeline/music_clock.h"
+#include "timeline/music_readings.h"
+#include "timeline/music_stream.h"
+#include "timeline/sequencer.h"
 
 struct ShowSettings {
     // glfw2::FULLSCREEN for the show (or WINDOW, DESKTOP as asked), glfw2::HIDDEN for programs
@@ -17,36 +24,77 @@ struct ShowSettings {
     int swapInterval = 1;
     // When the show ends, it starts again from its first frame instead.
     bool loop = false;
+    // False for a program that renders offline: no sound device is opened and the music's
+    // readings are fed frame by frame.
+    bool soundDevice = true;
 };
 
 // The show's settings for its command line.
 ShowSettings ShowSettingsFor(const ShowOptions& options);
-// What OpenShowWindow failing to open a window of this mode logs and prints.
+// What Show::OpenWindow failing to open a window of this mode logs and prints.
 std::string WindowErrorFor(int windowMode);
-
-// Starts the window library, deletes the previous run's log, opens the show's 800x600 window
-// with its title, keys and swap interval, starts the clock at 0, sets the GL state and fits the
-// 4:3 picture to the framebuffer the window got. False, with the library shut down again, when
-// the window cannot be opened.
-bool OpenShowWindow(const ShowSettings& settings);
-// Opens the music, runs the loading sequence and the warm-up frame, starts playback and sets
-// the clock to the show's first reading, 0.1 s.
-void LoadShow();
-
-// Draws the frame for `time` into the current target: the frame's clear and depth test, then
-// the sequencer's frame. Nothing is shown yet.
-void DrawShowFrame(float time);
-// Shows the drawn frame, which first processes window events. False once the show should end:
-// Escape was pressed since the window opened, the window is no longer open, or a stop signal
-// came; otherwise refits the picture when the framebuffer changed size.
-bool PresentShowFrame();
-
-// The show's own loop: each frame takes its time from the clock, kept on the music, is drawn and
-// shown, until the show ends; then the window library is shut down. With settings.loop, a frame
-// past the show's end starts it over instead: music from the start, sync points and clock reset,
-// pictures kept. A stop signal during loading leaves no frame to draw; after a stop signal the
-// sound is closed as well and the process ends by that signal, so RunShow does not return.
-void RunShow(const ShowSettings& settings);
 
 // The music frames played by show time t, for programs that feed the music's readings.
 unsigned PlayPositionAtShowTime(double time);
+
+class Show {
+public:
+    explicit Show(const ShowSettings& settings);
+    Show(const Show&) = delete;
+    Show& operator=(const Show&) = delete;
+
+    // Starts the window library, opens the show's 800x600 window with its title, keys and swap
+    // interval, starts the clock at 0, sets the GL state and fits the 4:3 picture to the
+    // framebuffer the window got. False, with the library shut down again, when the window cannot
+    // be opened.
+    bool OpenWindow();
+    // Opens the music, runs the loading sequence and the warm-up frame, starts playback and sets
+    // the clock to the show's first reading, 0.1 s.
+    void Load();
+
+    // Draws the frame for `time` into the current target: the frame's clear and depth test, then
+    // the sequencer's frame. Nothing is shown yet.
+    void DrawFrame(float time);
+    // Shows the drawn frame, which first processes window events. False once the show should
+    // end: Escape was pressed since the window opened, the window is no longer open, or a stop
+    // signal came; otherwise refits the picture when the framebuffer changed size.
+    bool PresentFrame();
+
+    // The show's own loop: each frame takes its time from the clock, kept on the music, is drawn
+    // and shown, until the show ends; then the window library is shut down. The first frame past
+    // the show's end is where it ends: its pass clears the frame, the scene draws nothing, and
+    // nothing is shown; with settings.loop the show starts over instead, music from the start,
+    // sync points and clock reset, pictures kept. A stop signal during loading leaves no frame to
+    // draw; after a stop signal the sound is closed as well and the process ends by that signal,
+    // so Run does not return.
+    void Run();
+
+    // The time of the frame drawn last; 0 before the first.
+    float FrameTime() const { return frameTime; }
+    // From now on every frame sees this music level and play position.
+    void FeedMusic(float level, unsigned playPosition);
+    // Stops the music and shuts the sound system down.
+    void CloseSound();
+    // For a picture drawn this many times the height of the show's window.
+    void SetPixelScale(float scale);
+    ESDevILTexture& LogoTexture() { return pictures.logoTexture; }
+
+private:
+    // The clock's reading for the next frame, taken back to the music when the two have drifted
+    // apart.
+    float NextFrameTime();
+    // The first frame time of the show played again from its start.
+    float StartOver();
+
+    const ShowSettings settings;
+    // Built in this order and destroyed in reverse: the pictures and the box, the music, the
+    // scene, the sequencer.
+    IntroPictures pictures;
+    MusicStream musicStream;
+    MusicReadings music;
+    IntroScene introScene;
+    Sequencer sequencer;
+    MusicClock musicClock;
+    ScreenFit screenFit;
+    float frameTime = 0.0f;
+};

@@ -37,6 +37,7 @@ std::string StateDirectory(const char* xdgStateHome, const char* home)
 
 void SettleShowPlace()
 {
+    PlaceLogIn("");
     std::error_code error;
     if (fs::is_directory(dataDirectory, error))
         return;

@@ -12,7 +12,8 @@ std::string InstalledDataRoot(const std::string& executablePath, const std::stri
 // relative; empty when neither gives an absolute directory. Null stands for an unset variable.
 std::string StateDirectory(const char* xdgStateHome, const char* home);
 
-// Keeps the working directory when it has "data". Otherwise, when the installed data is there,
+// Starts the show's log, in the working directory unless said below. Keeps the working directory
+// when it has "data". Otherwise, when the installed data is there,
 // changes into its directory (the show reads "./data/...") and sends "demo.log" to the state
 // directory, creating it. With neither, nothing changes and the show reports the missing data.
 void SettleShowPlace();

@@ -4,7 +4,6 @@
 #include <GL/glew.h>
 
 #include "intro/caption_math.h"
-#include "intro/show_objects.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ void DrawFlash()
 
 }  // namespace
 
-void DrawCaptions(float t, float level)
+void DrawCaptions(float t, float level, CaptionSlot (&captionSlots)[captionSlotCount])
 {
     if (level > captionFlashLevel)
         DrawFlash();

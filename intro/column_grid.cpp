@@ -4,7 +4,6 @@
 #include <GL/glew.h>
 
 #include "intro/column_grid_math.h"
-#include "intro/show_objects.h"
 
 namespace {
 
@@ -14,14 +13,14 @@ constexpr float columnWidthScale = 1.8f;
 
 }  // namespace
 
-void DrawColumnGrid(
-    float t, float level, const unsigned char* logoPixels, std::size_t logoPixelCount)
+void DrawColumnGrid(float t, float level, const unsigned char* logoPixels,
+                    std::size_t logoPixelCount, ESDevILTexture& tile, Box& box)
 {
     glPushMatrix();
     glTranslatef(80.0f, -6.0f, 0.0f);
     glRotatef(30.0f, 1.0f, 0.0f, 0.0f);
     glEnable(GL_TEXTURE_2D);
-    greyTextureB.Bind();
+    tile.Bind();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
 
@@ -44,7 +43,7 @@ void DrawColumnGrid(
             const CellColour colour = CellColourAt(t, red, column, wave);
             glColor4f(colour.grey, colour.grey, colour.grey, colour.alpha);
             // The box was compiled in the warm-up frame; the time passed here changes nothing.
-            columnBox.Draw(t);
+            box.Draw(t);
             glPopMatrix();
         }
     }

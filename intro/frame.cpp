@@ -4,14 +4,12 @@
 
 #include <cstddef>
 
-#include "platform/window.h"
 #include "intro/caption_math.h"
 #include "intro/captions.h"
 #include "intro/column_grid.h"
 #include "intro/frame_math.h"
 #include "intro/intro_scene.h"
 #include "intro/point_field.h"
-#include "intro/show_objects.h"
 
 namespace {
 
@@ -25,15 +23,12 @@ constexpr double farPlane = 2000.0;
 
 void IntroScene::Render(float time)
 {
-    const unsigned char* logoPixels = logoTexture.GetData();
+    const unsigned char* logoPixels = pictures.logoTexture.GetData();
     glDisable(GL_BLEND);
     glDisable(GL_LIGHTING);
 
-    if (time > showEndTime) {
-        // Closing the window ends the frame loop at its window-open test.
-        glfw2::Terminate();
+    if (time > showEndTime)
         return;
-    }
 
     glLoadIdentity();
     gluPerspective(fieldOfViewDegrees, viewAspect, double(nearPlane), farPlane);
@@ -43,8 +38,9 @@ void IntroScene::Render(float time)
 
     DrawPointField(time, frameLevel, pixelScale);
     const std::size_t logoPixelCount
-        = std::size_t(logoTexture.info.Width) * logoTexture.info.Height;
-    DrawColumnGrid(time, frameLevel, logoPixels, logoPixelCount);
+        = std::size_t(pictures.logoTexture.info.Width) * pictures.logoTexture.info.Height;
+    DrawColumnGrid(time, frameLevel, logoPixels, logoPixelCount, pictures.greyTextureB,
+                   pictures.columnBox);
     if (time < captionEndTime)
-        DrawCaptions(time, frameLevel);
+        DrawCaptions(time, frameLevel, pictures.captionSlots);
 }

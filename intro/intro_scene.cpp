@@ -14,6 +14,6 @@ bool IntroScene::Load(const char*)
 {
     startTime = 0.0f;
     entered = false;
-    RunLoadingSequence();
+    RunLoadingSequence(pictures);
     return true;
 }

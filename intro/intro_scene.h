@@ -1,13 +1,15 @@
 // The show's one scene: the loading sequence and the frame drawn from time and music level.
 #pragma once
 
+#include "intro/intro_pictures.h"
 #include "timeline/level_source.h"
 #include "timeline/scene.h"
 
 class IntroScene : public Scene {
 public:
-    explicit IntroScene(LevelSource& level) : level(level) {}
+    IntroScene(IntroPictures& pictures, LevelSource& level) : pictures(pictures), level(level) {}
 
+    // Past the show's end it draws nothing; ending the show is the frame pass's business.
     void Render(float time) override;
     bool Load(const char* arg) override;
     void Enter(float time, int index) override;
@@ -19,6 +21,7 @@ public:
     float startTime = 0.0f;
 
 private:
+    IntroPictures& pictures;
     LevelSource& level;
     float pixelScale = 1.0f;
 };

@@ -8,7 +8,6 @@
 
 #include "platform/stop_signals.h"
 #include "platform/window.h"
-#include "intro/show_objects.h"
 
 namespace {
 
@@ -46,21 +45,21 @@ void DrawLoadingPicture()
 
 // Only the logo's pixels are read after loading, by the column grid every frame; every other
 // picture is needed only as its GL texture, so its DevIL copy goes as soon as it is uploaded.
-void RunLoadingSequence()
+void RunLoadingSequence(IntroPictures& pictures)
 {
-    loadingTexture.Load("./data/loading.bmp");
-    loadingTexture.ReleasePixels();
-    loadingTexture.Bind();
+    pictures.loadingTexture.Load("./data/loading.bmp");
+    pictures.loadingTexture.ReleasePixels();
+    pictures.loadingTexture.Bind();
     glEnable(GL_TEXTURE_2D);
     LoadLoadingView();
     DrawLoadingPicture();
     glfw2::SwapBuffers();
 
-    greyTextureA.Load("./data/gris.bmp");
-    greyTextureA.ReleasePixels();
-    greyTextureB.Load("./data/gris.bmp");
-    greyTextureB.ReleasePixels();
-    logoTexture.Load("./data/zizidi.bmp");
+    pictures.greyTextureA.Load("./data/gris.bmp");
+    pictures.greyTextureA.ReleasePixels();
+    pictures.greyTextureB.Load("./data/gris.bmp");
+    pictures.greyTextureB.ReleasePixels();
+    pictures.logoTexture.Load("./data/zizidi.bmp");
 
     // Each bar step is shown before its caption loads, so the last step stays up while the
     // sixteenth caption and its mask load.
@@ -70,14 +69,14 @@ void RunLoadingSequence()
         DrawProgressBar(slot * barStep);
         char name[32];
         std::snprintf(name, sizeof name, "./data/text%d.bmp", slot + 1);
-        CaptionSlot& caption = captionSlots[slot];
+        CaptionSlot& caption = pictures.captionSlots[slot];
         caption.texture.Load(name);
         caption.mask = caption.texture.MakeColorKeyMask(maskKeyRed, maskKeyGreen, maskKeyBlue);
         caption.texture.ReleasePixels();
         caption.mask->ReleasePixels();
     }
 
-    columnBox.Init(0.8f, 30, 0.8f);
+    pictures.columnBox.Init(0.8f, 30, 0.8f);
 }
 
 void DrawProgressBar(float fraction)

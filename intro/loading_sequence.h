@@ -1,11 +1,13 @@
 // The loading screen: every picture of the show is loaded while a progress bar steps forward.
 #pragma once
 
+#include "intro/intro_pictures.h"
+
 // Shows the loading picture, loads the grey, logo and caption pictures with a mask per caption,
 // showing one bar step before each caption, and sizes the column box. A stop request ends it
 // before the next caption. Of the pictures' pixel bytes only the logo's are kept afterwards.
 // Needs the GL context.
-void RunLoadingSequence();
+void RunLoadingSequence(IntroPictures& pictures);
 
 // Draws the black progress bar filled to fraction (0 to 1) over the loading picture and shows it.
 void DrawProgressBar(float fraction);

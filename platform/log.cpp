@@ -15,7 +15,8 @@ namespace {
 constexpr const char* logName = "demo.log";
 constexpr size_t messageBufferSize = 1024;
 
-std::string logPath = logName;
+// Empty while no log is kept.
+std::string logPath;
 
 // A log that cannot be written costs the log, not the show; the viewer is told once.
 void WarnLogLost(int error)
@@ -31,11 +32,13 @@ void WarnLogLost(int error)
 
 void PlaceLogIn(const std::string& directory)
 {
-    logPath = directory + "/" + logName;
+    logPath = directory.empty() ? logName : directory + "/" + logName;
 }
 
 void RemoveLog()
 {
+    if (logPath.empty())
+        return;
     struct stat status;
     if (stat(logPath.c_str(), &status) == 0 && S_ISREG(status.st_mode))
         unlink(logPath.c_str());
@@ -43,6 +46,8 @@ void RemoveLog()
 
 void LogMessage(const char* format, ...)
 {
+    if (logPath.empty())
+        return;
     char buffer[messageBufferSize] = {};
     FILE* file = std::fopen(logPath.c_str(), "a+");
     if (!file) {

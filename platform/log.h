@@ -1,9 +1,11 @@
-// The show's log, "demo.log" in the working directory unless placed elsewhere, and the fatal exit.
+// The show's log, "demo.log" where the show places it, and the fatal exit.
 #pragma once
 
 #include <string>
 
-// Sends the log to "demo.log" in directory from now on.
+// Sends the log to "demo.log" in directory from now on, or in the working directory when
+// directory is empty. Until a program places its log, nothing is logged and RemoveLog does
+// nothing: only the show keeps a log, so the other programs leave a "demo.log" alone.
 void PlaceLogIn(const std::string& directory);
 // Removes the log file, so a run's log starts afresh; only a regular file is removed, anything
 // else of that name (a directory, say) is left alone.

@@ -8,6 +8,7 @@
 #include <X11/keysym.h>
 
 #include <string>
+#include <utility>
 
 namespace glfw2 {
 
@@ -15,7 +16,7 @@ namespace {
 
 bool initialised = false;
 GLFWwindow* window = nullptr;
-void (*beforeSwap)() = nullptr;
+std::function<void()> beforeSwap;
 bool escapePressed = false;
 std::string lastError;
 
@@ -170,9 +171,9 @@ void SwapBuffers()
     glfwSwapBuffers(window);
 }
 
-void SetBeforeSwap(void (*paint)())
+void SetBeforeSwap(std::function<void()> paint)
 {
-    beforeSwap = paint;
+    beforeSwap = std::move(paint);
 }
 
 void GetFramebufferSize(int* width, int* height)

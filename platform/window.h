@@ -1,6 +1,8 @@
 // The show's window, clock and keys, offered as the classic single-window calls on top of GLFW 3.
 #pragma once
 
+#include <functional>
+
 namespace glfw2 {
 
 constexpr int FULLSCREEN = 0x10002;
@@ -36,7 +38,7 @@ double GetTime();
 void SwapBuffers();
 // Runs paint (null: nothing) right before every swap until Terminate, e.g. to fill what lies
 // around the picture.
-void SetBeforeSwap(void (*paint)());
+void SetBeforeSwap(std::function<void()> paint);
 // The size in pixels of the window's framebuffer, 0 x 0 without a window.
 void GetFramebufferSize(int* width, int* height);
 // Non-zero while the key is down as of the last event processing and the window is open.

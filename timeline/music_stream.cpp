@@ -87,6 +87,14 @@ void MusicStream::WaitUntilOpen()
     }
 }
 
+void MusicStream::Close()
+{
+    FSOUND_Close();
+    stream = nullptr;
+    playing = false;
+    channel = 0;
+}
+
 void MusicStream::AddSyncPoint(unsigned pcmOffset, const char* name)
 {
     FSOUND_Stream_AddSyncPoint(stream, pcmOffset, name);

@@ -3,28 +3,27 @@
 #pragma once
 
 #include "sound/fsound.h"
-#include "timeline/level_source.h"
-#include "timeline/play_position_source.h"
+#include "timeline/music.h"
 
-class MusicStream : public LevelSource, public PlayPositionSource {
+class MusicStream : public Music {
 public:
     // Starts the sound system and waits until the stream is open; a sound system that cannot
     // start, a file that cannot be played and an open that takes over 10 s end the process, with
     // the reason on the line after the error. A stop request ends the wait early, leaving the
     // stream unready. Does nothing once playing.
-    void Open(const char* path, int outputType);
-    // name must stay valid for the life of the process.
-    void AddSyncPoint(unsigned pcmOffset, const char* name);
-    void SetSyncCallback(FSOUND_STREAMCALLBACK callback);
-    void Play();
-    // Closes the stream and opens its file afresh, to play again from the start; the sync points
-    // and the callback are to be set again. A file that cannot be opened ends the process.
-    void Reopen();
+    void Open(const char* path, int outputType) override;
+    void AddSyncPoint(unsigned pcmOffset, const char* name) override;
+    void SetSyncCallback(FSOUND_STREAMCALLBACK callback) override;
+    void Play() override;
+    // Closes the stream and opens its file afresh; a file that cannot be opened ends the process.
+    void Reopen() override;
+    // Stops playback and shuts the sound system down, which frees the stream; the stream then
+    // reads silent and not playing.
+    void Close();
 
     float Level() override;
     unsigned PlayPosition() override;
-    // True from Play until the last frame of the music has gone to the device.
-    bool IsPlaying();
+    bool IsPlaying() override;
 
     FSOUND_STREAM* stream = nullptr;
     bool playing = false;

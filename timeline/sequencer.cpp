@@ -8,8 +8,6 @@
 #include "platform/stop_signals.h"
 #include "sound/sync_rule.h"
 
-float frameTime = 0.0f;
-
 namespace {
 
 constexpr const char* musicPath = "./data/zelk-zizidi.ogg";
@@ -52,13 +50,6 @@ int MostRecentlyPassedIndex(const SyncPoint* records, uint32_t count, unsigned p
 bool IsSceneMarker(const SyncPoint& point)
 {
     return NameOf(point).find("<scene_") != std::string_view::npos;
-}
-
-Sequencer::Sequencer(MusicStream& music, Scene& intro) : Sequencer(music, intro, music) {}
-
-Sequencer::Sequencer(MusicStream& music, Scene& intro, PlayPositionSource& playPosition)
-    : music(music), intro(intro), playPosition(playPosition)
-{
 }
 
 bool Sequencer::Load(const char* path)
@@ -111,7 +102,7 @@ void Sequencer::Restart()
     music.Play();
 }
 
-void Sequencer::Frame()
+void Sequencer::Frame(float frameTime)
 {
     glEnable(GL_DEPTH_TEST);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -137,7 +128,7 @@ void Sequencer::Frame()
 
 void Sequencer::PollPlayPosition()
 {
-    int passed = MostRecentlyPassedIndex(records, count, playPosition.PlayPosition());
+    int passed = MostRecentlyPassedIndex(records, count, music.PlayPosition());
     if (passed != passedIndex) {
         passedIndex = passed;
         requestedIndex = passed;

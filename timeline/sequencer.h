@@ -5,13 +5,9 @@
 #include <cstdint>
 
 #include "sound/fsound.h"
-#include "timeline/music_stream.h"
-#include "timeline/play_position_source.h"
+#include "timeline/music.h"
 #include "timeline/scene.h"
 #include "timeline/sync_point.h"
-
-// The clock reading of the current frame, stored by the frame loop before Sequencer::Frame.
-extern float frameTime;
 
 constexpr int sceneTableSize = 20;
 
@@ -28,16 +24,15 @@ bool IsSceneMarker(const SyncPoint& point);
 
 class Sequencer {
 public:
-    Sequencer(MusicStream& music, Scene& intro);
-    // As above, with the play position read from playPosition instead of the stream.
-    Sequencer(MusicStream& music, Scene& intro, PlayPositionSource& playPosition);
+    // The sync points are taken over as music's play position passes them.
+    Sequencer(Music& music, Scene& intro) : music(music), intro(intro) {}
 
     // Opens the music, registers the sync points of the file at path, loads the intro scene,
     // draws a warm-up frame and starts playback. False when a stop request cut it short, after
     // the music opened or the scene loaded; nothing plays then.
     bool Load(const char* path);
-    // Runs one frame; Load has run before.
-    void Frame();
+    // Runs one frame at frameTime, the clock reading of the frame; Load has run before.
+    void Frame(float frameTime);
     // Starts the show over once Load has run: the music plays again from its start with the same
     // sync points, and the timeline is as before the first frame. The scenes keep what they loaded.
     void Restart();
@@ -56,9 +51,8 @@ private:
     void PollPlayPosition();
     void LeaveScene();
 
-    MusicStream& music;
+    Music& music;
     Scene& intro;
-    PlayPositionSource& playPosition;
     // The sync index Frame handled last, and the time passed to the current scene.
     int lastHandledIndex = -1;
     float sceneTime = 0.0f;

@@ -13,7 +13,7 @@
 #include "intro/caption_math.h"
 #include "intro/intro_scene.h"
 #include "intro/loading_sequence.h"
-#include "intro/show_objects.h"
+#include "platform/window.h"
 #include "tests/gfx/texture_readback.h"
 #include "tests/intro/fixed_level.h"
 #include "tests/support/gl_test_window.h"
@@ -84,7 +84,7 @@ protected:
         if (!windowOpen)
             return;
         SetUpShowGl();
-        RunLoadingSequence();
+        RunLoadingSequence(pictures);
         // The warm-up frame compiles the box with the texture coordinates 0 to 1.
         glPushAttrib(GL_ALL_ATTRIB_BITS);
         scene.Render(0.0f);
@@ -115,7 +115,7 @@ protected:
     static PixelBox RestingCaptionContent()
     {
         // Loading keeps no copy of the mask's pixels outside GL, so they are read from there.
-        const TextureImage mask = ReadTexture(captionSlots[0].mask->texId);
+        const TextureImage mask = ReadTexture(pictures.captionSlots[0].mask->texId);
         const int width = mask.width, height = mask.height;
         PixelBox texels;
         for (int row = 0; row < height; ++row)
@@ -135,13 +135,15 @@ protected:
     static std::unique_ptr<ScopedWorkDir> workDir;
     static bool windowOpen;
     static FixedLevel level;
+    static IntroPictures pictures;
     static IntroScene scene;
 };
 
 std::unique_ptr<ScopedWorkDir> IntroFrameTest::workDir;
 bool IntroFrameTest::windowOpen = false;
 FixedLevel IntroFrameTest::level;
-IntroScene IntroFrameTest::scene(IntroFrameTest::level);
+IntroPictures IntroFrameTest::pictures;
+IntroScene IntroFrameTest::scene(IntroFrameTest::pictures, IntroFrameTest::level);
 
 // The resting caption square: 20.9 % to 79.1 % of the width, from the centre line up past the top.
 const PixelBox captionSquare
@@ -366,6 +368,28 @@ TEST_F(IntroFrameTest, GridRecedesAfter95SecondsAndIsGoneBy107)
     int countAt107 = 0;
     drawnBox(RenderAt(107.0f, 0.5f), countAt107);
     EXPECT_EQ(countAt107, 0);
+}
+
+// Past the end the frame keeps its clear: not even the camera is loaded. Ending the show is the
+// frame pass's business, so the window stays open.
+TEST_F(IntroFrameTest, PastTheEndNothingIsDrawnAndTheWindowStaysOpen)
+{
+    auto modelViewIsIdentity = [] {
+        GLfloat matrix[16];
+        glGetFloatv(GL_MODELVIEW_MATRIX, matrix);
+        for (int i = 0; i < 16; ++i)
+            if (matrix[i] != (i % 5 == 0 ? 1.0f : 0.0f))
+                return false;
+        return true;
+    };
+    glLoadIdentity();
+    RenderAt(107.0f, 0.5f);
+    EXPECT_FALSE(modelViewIsIdentity()) << "the last frame loads the camera";
+
+    glLoadIdentity();
+    RenderAt(std::nextafter(107.0f, 108.0f), 0.5f);
+    EXPECT_TRUE(modelViewIsIdentity());
+    EXPECT_NE(glfw2::GetWindowParam(glfw2::OPENED), 0);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "platform/log.h"
+
 ScopedWorkDir::ScopedWorkDir() : previous(std::filesystem::current_path().string())
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "zizidi-test-XXXXXX").string();
@@ -13,6 +15,7 @@ ScopedWorkDir::ScopedWorkDir() : previous(std::filesystem::current_path().string
         throw std::runtime_error("cannot make a temporary directory");
     directory = pattern;
     std::filesystem::current_path(directory);
+    PlaceLogIn("");
 }
 
 ScopedWorkDir::~ScopedWorkDir()

@@ -1,5 +1,5 @@
-// Runs a test inside a fresh temporary directory, so files it writes (such as "demo.log") never
-// collide with other tests or the repository.
+// Runs a test inside a fresh temporary directory, with the show's log kept there as the show keeps
+// it, so files it writes (such as "demo.log") never collide with other tests or the repository.
 #pragma once
 
 #include <string>

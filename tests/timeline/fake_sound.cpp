@@ -164,6 +164,11 @@ unsigned FSOUND_Stream_GetPCMPosition(FSOUND_STREAM* stream)
     return 0;
 }
 
+void FSOUND_Close()
+{
+    Record("Close()");
+}
+
 void FSOUND_Stream_Close(FSOUND_STREAM* stream)
 {
     Record("Stream_Close(%s)", Describe(stream));

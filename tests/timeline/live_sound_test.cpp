@@ -15,6 +15,7 @@
 #include "tests/support/scoped_work_dir.h"
 #include "tests/timeline/recording_scene.h"
 #include "tests/timeline/test_files.h"
+#include "timeline/music_stream.h"
 #include "timeline/sequencer.h"
 
 namespace {
@@ -139,10 +140,11 @@ TEST_F(LiveSound, TheSequencerTakesOverEachSyncPointAsPlaybackPassesIt)
     };
     std::vector<Takeover> takeovers;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    float frameTime = 0.0f;
     while (music.PlayPosition() < 26460 && std::chrono::steady_clock::now() < end) {
         int handled = sequencer->requestedIndex;
         frameTime += 0.005f;
-        sequencer->Frame();
+        sequencer->Frame(frameTime);
         if (sequencer->requestedIndex != handled)
             takeovers.push_back({sequencer->requestedIndex, music.PlayPosition()});
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

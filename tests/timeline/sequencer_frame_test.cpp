@@ -11,15 +11,10 @@
 #include "tests/support/gl_test_window.h"
 #include "tests/timeline/recording_scene.h"
 #include "tests/timeline/test_files.h"
+#include "timeline/music_readings.h"
 #include "timeline/sequencer.h"
 
 namespace {
-
-class SetPosition : public PlayPositionSource {
-public:
-    unsigned PlayPosition() override { return position; }
-    unsigned position = 0;
-};
 
 using Calls = std::vector<std::string>;
 
@@ -44,19 +39,19 @@ protected:
     Calls RunFrame(float time, unsigned position)
     {
         calls.clear();
-        frameTime = time;
-        playPosition.position = position;
-        sequencer->Frame();
+        music.Feed(0.0f, position);
+        sequencer->Frame(time);
         return calls;
     }
 
     static bool windowOpen;
     Calls calls;
-    MusicStream music;  // never opened: the position comes from the test
-    SetPosition playPosition;
+    MusicStream stream;
+    // No sound device: the position comes from the test.
+    MusicReadings music{stream, false};
     RecordingScene first{"first", calls};
     RecordingScene second{"second", calls};
-    std::unique_ptr<Sequencer> sequencer = std::make_unique<Sequencer>(music, first, playPosition);
+    std::unique_ptr<Sequencer> sequencer = std::make_unique<Sequencer>(music, first);
 };
 
 bool SequencerFrame::windowOpen = false;

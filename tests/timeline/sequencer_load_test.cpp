@@ -15,6 +15,7 @@
 #include "tests/timeline/fake_sound.h"
 #include "tests/timeline/recording_scene.h"
 #include "tests/timeline/test_files.h"
+#include "timeline/music_stream.h"
 #include "timeline/sequencer.h"
 
 namespace {
@@ -131,8 +132,7 @@ TEST_F(SequencerLoad, RestartPlaysTheTrackAgainAndRunsTheTimelineAsAfterLoad)
               SyncFileBytes(2, {MakeSyncPoint("intro", 0), MakeSyncPoint("finish", 4800000)}));
     sequencer->Load("./data/syncpoints.ess");
     fakeSound.calls.clear();
-    frameTime = 0.5f;
-    sequencer->Frame();
+    sequencer->Frame(0.5f);
     const std::vector<std::string> firstFrameCalls = fakeSound.calls;
     ASSERT_EQ(sequencer->requestedIndex, 0) << "the point at 0 is passed at once";
     intro.entered = true;
@@ -157,7 +157,7 @@ TEST_F(SequencerLoad, RestartPlaysTheTrackAgainAndRunsTheTimelineAsAfterLoad)
 
     // The first frame of the new pass takes over the point at 0 and enters the scene again.
     fakeSound.calls.clear();
-    sequencer->Frame();
+    sequencer->Frame(0.5f);
     EXPECT_EQ(fakeSound.calls, firstFrameCalls);
     EXPECT_EQ(sequencer->requestedIndex, 0);
 }

@@ -6,8 +6,6 @@
 #include <chrono>
 #include <cstddef>
 
-#include "app/show.h"
-#include "intro/show_objects.h"
 #include "tools/bench/frame_arithmetic.h"
 
 namespace {
@@ -28,14 +26,14 @@ template <typename DrawOne> double MillisecondsPerFrame(int frames, DrawOne draw
 
 }  // namespace
 
-FrameCosts TimeFrames(float t, float level, int frames)
+FrameCosts TimeFrames(Show& show, float t, float level, int frames)
 {
     // The frame at t sees the level held and the sync points playback has passed by then.
-    musicReadings.Feed(level, PlayPositionAtShowTime(t));
+    show.FeedMusic(level, PlayPositionAtShowTime(t));
     FrameCosts costs{};
     costs.shownMs = MillisecondsPerFrame(frames, [&] {
-        DrawShowFrame(t);
-        PresentShowFrame();
+        show.DrawFrame(t);
+        show.PresentFrame();
         glFinish();
     });
 
@@ -44,7 +42,7 @@ FrameCosts TimeFrames(float t, float level, int frames)
     glScissor(0, 0, 1, 1);
     glEnable(GL_SCISSOR_TEST);
     costs.issuedMs = MillisecondsPerFrame(frames, [&] {
-        DrawShowFrame(t);
+        show.DrawFrame(t);
         glFinish();
     });
     glPopAttrib();
@@ -53,14 +51,14 @@ FrameCosts TimeFrames(float t, float level, int frames)
     const GLuint list = glGenLists(1);
     costs.recordedMs = MillisecondsPerFrame(frames, [&] {
         glNewList(list, GL_COMPILE);
-        DrawShowFrame(t);
+        show.DrawFrame(t);
         glEndList();
     });
     glDeleteLists(list, 1);
 
-    const unsigned char* logoPixels = logoTexture.GetData();
-    const std::size_t logoPixelCount
-        = std::size_t(logoTexture.info.Width) * logoTexture.info.Height;
+    ESDevILTexture& logo = show.LogoTexture();
+    const unsigned char* logoPixels = logo.GetData();
+    const std::size_t logoPixelCount = std::size_t(logo.info.Width) * logo.info.Height;
     volatile double sink = 0.0;
     costs.arithmeticMs = MillisecondsPerFrame(
         frames, [&] { sink = sink + FrameArithmetic(t, level, logoPixels, logoPixelCount); });

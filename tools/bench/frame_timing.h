@@ -1,6 +1,8 @@
 // Times frames of the show at one time and level, drawn in several ways.
 #pragma once
 
+#include "app/show.h"
+
 struct FrameCosts {
     // A whole frame as the show draws and shows it, waiting for the driver to finish.
     double shownMs;
@@ -14,4 +16,4 @@ struct FrameCosts {
 
 // Draws the show's frame at time t with the music level held at `level`: a few untimed frames
 // first, then each way `frames` times. Needs the show's resources loaded and its box compiled.
-FrameCosts TimeFrames(float t, float level, int frames);
+FrameCosts TimeFrames(Show& show, float t, float level, int frames);

@@ -4,11 +4,11 @@
 #include <chrono>
 #include <cstdio>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "app/show.h"
 #include "platform/window.h"
-#include "sound/fsound.h"
 #include "tools/bench/bench_options.h"
 #include "tools/bench/frame_timing.h"
 #include "tools/bench/peak_memory.h"
@@ -19,14 +19,13 @@ namespace {
 constexpr float benchTimes[] = {5.0f, 30.0f, 60.0f, 90.0f, 100.0f};
 
 // The show's start-up to its first shown frame: window, GL state, music, loading, warm-up frame.
-bool StartShowAndShowFirstFrame()
+bool StartShowAndShowFirstFrame(Show& show)
 {
-    // The show waits for the retrace at every swap; timing the drawing needs swaps that don't.
-    if (!OpenShowWindow({glfw2::FULLSCREEN, 0}))
+    if (!show.OpenWindow())
         return false;
-    LoadShow();
-    DrawShowFrame(static_cast<float>(glfw2::GetTime()));
-    PresentShowFrame();
+    show.Load();
+    show.DrawFrame(static_cast<float>(glfw2::GetTime()));
+    show.PresentFrame();
     glFinish();
     return true;
 }
@@ -74,14 +73,18 @@ int main(int argc, char** argv)
 
     const double beforeMain = SecondsSinceLaunch();
     const auto mainStart = std::chrono::steady_clock::now();
-    if (!StartShowAndShowFirstFrame()) {
+    ShowSettings settings;
+    // The show waits for the retrace at every swap; timing the drawing needs swaps that don't.
+    settings.swapInterval = 0;
+    const auto show = std::make_unique<Show>(settings);
+    if (!StartShowAndShowFirstFrame(*show)) {
         std::fprintf(stderr, "zizidi-bench: cannot open the window or start GLEW\n");
         glfw2::Terminate();
         return 1;
     }
     const std::chrono::duration<double> sinceMain = std::chrono::steady_clock::now() - mainStart;
     const double sinceLaunch = SecondsSinceLaunch();
-    FSOUND_Close();
+    show->CloseSound();
 
     std::printf("zizidi-bench on %s (OpenGL %s), %d frames per time and way, level %.2f\n",
         reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
@@ -97,7 +100,7 @@ int main(int argc, char** argv)
         "our CPU ms", "math ms", "driver ms");
     FrameCosts total{};
     for (float t : benchTimes) {
-        const FrameCosts costs = TimeFrames(t, options.level, options.frames);
+        const FrameCosts costs = TimeFrames(*show, t, options.level, options.frames);
         PrintCosts(std::to_string(int(t)).c_str(), costs, 1.0);
         total.shownMs += costs.shownMs;
         total.issuedMs += costs.issuedMs;

@@ -43,8 +43,7 @@ int main(int argc, char** argv)
     // A dead ffmpeg shows as a failed write, reported with the rest, not as a silent exit.
     std::signal(SIGPIPE, SIG_IGN);
 
-    // The track is decoded while the show loads; neither needs the other. A file the show
-    // cannot open at all ends the process during loading, with the show's own message.
+    // The track is decoded while the show loads its pictures; neither needs the other.
     DecodedMusic music;
     std::string decodeError;
     std::future<bool> decoded = std::async(std::launch::async, [&music, &decodeError] {

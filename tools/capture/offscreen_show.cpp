@@ -2,17 +2,28 @@
 // target's framebuffers, each read back as soon as it is drawn and taken a frame later.
 #include "tools/capture/offscreen_show.h"
 
-#include <cstdlib>
-
-#include "app/show.h"
-#include "intro/show_objects.h"
-#include "sound/fsound.h"
 #include "tools/capture/pixel_scale.h"
+
+namespace {
+
+// Nothing here is shown, so no swap waits for a display; the video carries the decoded track
+// itself, so no sound device is opened.
+ShowSettings OffscreenSettings()
+{
+    ShowSettings settings;
+    settings.windowMode = glfw2::HIDDEN;
+    settings.swapInterval = 0;
+    settings.soundDevice = false;
+    return settings;
+}
+
+}  // namespace
+
+OffscreenShow::OffscreenShow() : show(std::make_unique<Show>(OffscreenSettings())) {}
 
 OffscreenTarget::Outcome OffscreenShow::Open(int frameWidth, int frameHeight, std::string& error)
 {
-    // Nothing here is shown, so no swap waits for a display.
-    if (!OpenShowWindow({glfw2::HIDDEN, 0})) {
+    if (!show->OpenWindow()) {
         error = "cannot open a hidden 800x600 GL window (is DISPLAY set to a running X server?)";
         return OffscreenTarget::Outcome::unavailable;
     }
@@ -21,7 +32,7 @@ OffscreenTarget::Outcome OffscreenShow::Open(int frameWidth, int frameHeight, st
         target.Create(frameWidth, frameHeight, picture, error);
     if (outcome != OffscreenTarget::Outcome::ready)
         return outcome;
-    introScene.SetPixelScale(PixelScale(picture));
+    show->SetPixelScale(PixelScale(picture));
     // The loading sequence draws into the first framebuffer.
     target.BindForDrawing(nextSlot);
     return outcome;
@@ -29,16 +40,14 @@ OffscreenTarget::Outcome OffscreenShow::Open(int frameWidth, int frameHeight, st
 
 void OffscreenShow::Load()
 {
-    // The video carries the decoded track itself; the show's own playback must not be heard.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    LoadShow();
+    show->Load();
 }
 
 void OffscreenShow::Draw(float time, float level, unsigned playPosition)
 {
     target.BindForDrawing(nextSlot);
-    musicReadings.Feed(level, playPosition);
-    DrawShowFrame(time);
+    show->FeedMusic(level, playPosition);
+    show->DrawFrame(time);
     target.StartReadback(nextSlot);
     nextSlot = (nextSlot + 1) % OffscreenTarget::slotCount;
     ++waiting;
@@ -62,6 +71,5 @@ int OffscreenShow::OldestSlot() const
 
 void OffscreenShow::Close()
 {
-    FSOUND_Close();
     glfw2::Terminate();
 }

@@ -2,18 +2,22 @@
 // and frame pass, at times, music levels and play positions the caller chooses.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "app/show.h"
 #include "tools/capture/offscreen_target.h"
 
 class OffscreenShow {
 public:
+    OffscreenShow();
+
     // Opens the show's window hidden on $DISPLAY with the show's GL state, and the offscreen
     // target of the frame size with the show's picture centred in it. Not ready, with a message,
     // when there is no display, no usable framebuffer, or none of this size (sizeRefused).
     OffscreenTarget::Outcome Open(int frameWidth, int frameHeight, std::string& error);
-    // The show's loading: the music opened (played to nowhere), the loading sequence and the
-    // warm-up frame, all drawn offscreen.
+    // The show's loading without its music: the loading sequence and the warm-up frame, drawn
+    // offscreen.
     void Load();
     // Draws the frame the show draws at show time t when the music's level is L and playback has
     // reached playPosition into the next free framebuffer, and starts reading it back. Call only
@@ -30,6 +34,7 @@ public:
 private:
     int OldestSlot() const;
 
+    std::unique_ptr<Show> show;
     OffscreenTarget target;
     int nextSlot = 0;
     int waiting = 0;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/show.h"
+#include "timeline/music_clock.h"
 
 // The show ends with the first frame whose time is past this.
 constexpr float showEndTime = 107.0f;

@@ -1,0 +1,18 @@
+// The pictures and the box the intro scene loads once and draws from every frame.
+#pragma once
+
+#include "gfx/box.h"
+#include "gfx/texture.h"
+
+constexpr int captionSlotCount = 16;
+
+// Members are built in the order written, the caption slots first and the box last, and freed
+// in reverse.
+struct IntroPictures {
+    CaptionSlot captionSlots[captionSlotCount];
+    ESDevILTexture greyTextureA;
+    ESDevILTexture greyTextureB;
+    ESDevILTexture logoTexture;
+    ESDevILTexture loadingTexture;
+    Box columnBox;
+};
