@@ -1,5 +1,5 @@
 // Short real captures of the show under Xvfb: PNG frames with their music, in order and the same
-// on every run; with ffmpeg installed an upload-ready MP4 and a Matroska file; a refused size.
+// on every run, with no sound device and the show's log untouched; with ffmpeg installed an upload-ready MP4 and a Matroska file; a refused size.
 #include <gtest/gtest.h>
 
 #include <IL/il.h>
@@ -119,10 +119,16 @@ protected:
     ScopedWorkDir workDir;
 };
 
+// The capture decodes the track itself and opens no sound device, so an audio driver that does
+// not exist stops nothing; and the show's log in the directory is left as it was.
 TEST_F(CaptureRun, WithoutFfmpegWritesPngFramesAndTheMatchingMusic)
 {
-    const CaptureResult run = Capture("--from 3 --to 3.2 --out frames", "PATH=/nonexistent");
+    const std::string showLog = "FMOD: Using dummy\nthe show's own log\n";
+    std::ofstream("demo.log") << showLog;
+    const CaptureResult run = Capture("--from 3 --to 3.2 --out frames",
+                                      "PATH=/nonexistent SDL_AUDIODRIVER=nosuchdriver");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(FileBytes("demo.log"), showLog);
     EXPECT_NE(run.output.find("ffmpeg is not on PATH"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("12/12"), std::string::npos) << run.output;
 
