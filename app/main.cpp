@@ -6,11 +6,13 @@
 #include "app/show.h"
 #include "app/show_options.h"
 #include "app/show_place.h"
+#include "platform/console.h"
 #include "platform/log.h"
 #include "platform/stop_signals.h"
 
 int main(int argc, char** argv)
 {
+    UseStartingConsole();
     ShowOptions options;
     std::string message;
     switch (ParseShowOptions(argc, argv, options, message)) {

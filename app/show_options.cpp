@@ -1,6 +1,9 @@
 // Parses the show's options: a handful of flags, none of them taking a value.
 #include "app/show_options.h"
 
+#include "platform/program_place.h"
+#include "platform/stop_signals.h"
+
 namespace {
 
 const std::string programName = "zizidi";
@@ -95,18 +98,12 @@ std::string ShowHelp()
         "Without options the show switches the screen to 800x600 and runs full screen;\n"
         "where that mode is missing it draws the 4:3 picture centred with black bars.\n"
         "\n"
-        "Keys: Escape ends the show; closing the window ends it too. Ctrl+C, SIGTERM and\n"
-        "SIGHUP end it the same way.\n"
-        "\n"
-        "Data: ./data in the working directory when it is there, otherwise the installed\n"
-        "data beside the program (<prefix>/share/zizidi/data).\n"
-        "Log: demo.log in the working directory; when the show runs from its installed\n"
-        "data, $XDG_STATE_HOME/zizidi/demo.log, by default\n"
-        "~/.local/state/zizidi/demo.log.\n"
+        "Keys: Escape ends the show; closing the window ends it too. " +
+        StopRequestsHelp() + "\n" + PlacesHelp() +
         "\n"
         "Exit status: 0 after a normal end (time up, Escape or closing the window),\n"
-        "1 when the show cannot start (the log says why), 2 for a bad command line;\n"
-        "after Ctrl+C, SIGTERM or SIGHUP it ends by that signal (130, 143, 129).\n";
+        "1 when the show cannot start (the log says why), 2 for a bad command line;\n" +
+        StopExitStatusHelp();
 }
 
 std::string ShowVersion(const std::string& version)

@@ -1,59 +1,69 @@
 // Finds the show's data and the place for its log, and moves the process there.
 #include "app/show_place.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/log.h"
+#include "platform/program_place.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* dataDirectory = "data";
-constexpr const char* ownExecutable = "/proc/self/exe";
 
-bool IsAbsoluteDirectory(const char* path)
+bool HoldsData(const fs::path& directory)
 {
-    return path && path[0] == '/';
+    std::error_code error;
+    return fs::is_directory(directory / dataDirectory, error);
+}
+
+// The installed data's directory when it holds the data, else "".
+std::string FindInstalledData()
+{
+    const std::string executable = OwnExecutablePath();
+    if (executable.empty())
+        return {};
+    const std::string root = InstalledDataRoot(executable, ZIZIDI_DATA_FROM_PROGRAM);
+    return HoldsData(fs::u8path(root)) ? root : std::string();
 }
 
 }  // namespace
 
 std::string InstalledDataRoot(const std::string& executablePath, const std::string& dataFromProgram)
 {
-    return (fs::path(executablePath).parent_path() / dataFromProgram).lexically_normal().string();
+    return (fs::u8path(executablePath).parent_path() / fs::u8path(dataFromProgram))
+        .lexically_normal()
+        .u8string();
 }
 
-std::string StateDirectory(const char* xdgStateHome, const char* home)
+ShowPlace ChooseShowPlace(bool dataInWorkingDirectory, bool workingDirectoryKeepsLog,
+                          const std::string& installedDataRoot,
+                          const std::string& userLogDirectory)
 {
-    if (IsAbsoluteDirectory(xdgStateHome))
-        return (fs::path(xdgStateHome) / "zizidi").string();
-    if (IsAbsoluteDirectory(home))
-        return (fs::path(home) / ".local/state/zizidi").string();
-    return {};
+    if (dataInWorkingDirectory)
+        return {"", workingDirectoryKeepsLog ? "" : userLogDirectory};
+    if (installedDataRoot.empty())
+        return {};
+    return {installedDataRoot, userLogDirectory};
 }
 
 void SettleShowPlace()
 {
     PlaceLogIn("");
+    const bool dataHere = HoldsData(".");
+    const ShowPlace place =
+        ChooseShowPlace(dataHere, dataHere && WorkingDirectoryKeepsLog(),
+                        dataHere ? std::string() : FindInstalledData(), UserLogDirectory());
     std::error_code error;
-    if (fs::is_directory(dataDirectory, error))
+    if (!place.dataRoot.empty()) {
+        fs::current_path(fs::u8path(place.dataRoot), error);
+        if (error)
+            return;
+    }
+    if (place.logDirectory.empty())
         return;
-    const fs::path executable = fs::read_symlink(ownExecutable, error);
-    if (error)
-        return;
-    const fs::path root = InstalledDataRoot(executable.string(), ZIZIDI_DATA_FROM_PROGRAM);
-    if (!fs::is_directory(root / dataDirectory, error))
-        return;
-    fs::current_path(root, error);
-    if (error)
-        return;
-
-    const std::string state = StateDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-    if (state.empty())
-        return;
-    fs::create_directories(state, error);
-    PlaceLogIn(state);
+    fs::create_directories(fs::u8path(place.logDirectory), error);
+    PlaceLogIn(place.logDirectory);
 }

@@ -1,19 +1,28 @@
 // Where the show reads its data and writes its log: the working directory when it holds "data",
-// otherwise the installed data beside the program, with the log in the user's state directory.
+// otherwise the installed data beside the program, with the log in the user's own directory.
 #pragma once
 
 #include <string>
 
 // The directory holding the installed "data": dataFromProgram taken from the executable's own
 // directory, made plain ("/usr/bin/zizidi" and "../share/zizidi" give "/usr/share/zizidi").
+// UTF-8 in and out.
 std::string InstalledDataRoot(const std::string& executablePath, const std::string& dataFromProgram);
 
-// "$XDG_STATE_HOME/zizidi", or "$HOME/.local/state/zizidi" when that variable is unset, empty or
-// relative; empty when neither gives an absolute directory. Null stands for an unset variable.
-std::string StateDirectory(const char* xdgStateHome, const char* home);
+// Where a run reads and logs; "" stands for the working directory as it is.
+struct ShowPlace {
+    std::string dataRoot;
+    std::string logDirectory;
+};
+// The choice, from what was found: the working directory while it holds the data, with the log
+// there too when it keeps the log; otherwise the installed data (installedDataRoot, "" when there
+// is none there either) and the user's log directory (userLogDirectory, "" when there is none).
+ShowPlace ChooseShowPlace(bool dataInWorkingDirectory, bool workingDirectoryKeepsLog,
+                          const std::string& installedDataRoot,
+                          const std::string& userLogDirectory);
 
 // Starts the show's log, in the working directory unless said below. Keeps the working directory
-// when it has "data". Otherwise, when the installed data is there,
-// changes into its directory (the show reads "./data/...") and sends "demo.log" to the state
-// directory, creating it. With neither, nothing changes and the show reports the missing data.
+// when it has "data". Otherwise, when the installed data is there, changes into its directory
+// (the show reads "./data/..."). Sends "demo.log" where ChooseShowPlace says, creating that
+// directory. With data in neither place, nothing changes and the show reports the missing data.
 void SettleShowPlace();

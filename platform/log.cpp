@@ -1,13 +1,13 @@
 // The show's log file and its fatal exit.
 #include "platform/log.h"
 
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
 
+#include "platform/log_file.h"
 #include "platform/window.h"
 
 namespace {
@@ -19,29 +19,26 @@ constexpr size_t messageBufferSize = 1024;
 std::string logPath;
 
 // A log that cannot be written costs the log, not the show; the viewer is told once.
-void WarnLogLost(int error)
+void WarnLogLost(const std::string& reason)
 {
     static bool warned = false;
     if (warned)
         return;
     warned = true;
-    std::fprintf(stderr, "Warning: cannot write %s: %s\n", logPath.c_str(), std::strerror(error));
+    std::fprintf(stderr, "Warning: cannot write %s: %s\n", logPath.c_str(), reason.c_str());
 }
 
 }  // namespace
 
 void PlaceLogIn(const std::string& directory)
 {
-    logPath = directory.empty() ? logName : directory + "/" + logName;
+    logPath = directory.empty() ? logName : (std::filesystem::u8path(directory) / logName).u8string();
 }
 
 void RemoveLog()
 {
-    if (logPath.empty())
-        return;
-    struct stat status;
-    if (stat(logPath.c_str(), &status) == 0 && S_ISREG(status.st_mode))
-        unlink(logPath.c_str());
+    if (!logPath.empty())
+        RemoveLogFile(logPath);
 }
 
 void LogMessage(const char* format, ...)
@@ -49,22 +46,14 @@ void LogMessage(const char* format, ...)
     if (logPath.empty())
         return;
     char buffer[messageBufferSize] = {};
-    FILE* file = std::fopen(logPath.c_str(), "a+");
-    if (!file) {
-        WarnLogLost(errno);
-        return;
-    }
-
     va_list arguments;
     va_start(arguments, format);
     std::vsnprintf(buffer, sizeof buffer, format, arguments);
     va_end(arguments);
 
-    // The text is buffered, so a full disk shows at the close.
-    errno = 0;
-    const bool written = std::fputs(buffer, file) != EOF;
-    if (std::fclose(file) != 0 || !written)
-        WarnLogLost(errno);
+    const std::string failure = AppendToLogFile(logPath, buffer);
+    if (!failure.empty())
+        WarnLogLost(failure);
 }
 
 void FatalError(const char* format, const char* argument, int systemError, const char* detail)
@@ -81,5 +70,5 @@ void FatalError(const char* format, const char* argument, int systemError, const
     std::fprintf(stderr, "%s%s", message, std::strchr(message, '\n') ? "" : "\n");
     if (detail)
         std::fputs(detail, stderr);
-    _exit(1);
+    std::_Exit(1);
 }

@@ -3,12 +3,11 @@
 #include "platform/window.h"
 
 #include <GLFW/glfw3.h>
-#define GLFW_EXPOSE_NATIVE_X11
-#include <GLFW/glfw3native.h>
-#include <X11/keysym.h>
 
 #include <string>
 #include <utility>
+
+#include "platform/escape_key.h"
 
 namespace glfw2 {
 
@@ -30,18 +29,6 @@ void NoteKey(GLFWwindow*, int key, int, int action, int)
 {
     if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS)
         escapePressed = true;
-}
-
-// A key held since before the window appeared sends no press to it; X11 still knows it is down.
-bool EscapeDownOnKeyboard()
-{
-    Display* display = glfwGetX11Display();
-    if (!display)
-        return false;
-    const KeyCode code = XKeysymToKeycode(display, XK_Escape);
-    char keys[32] = {};
-    XQueryKeymap(display, keys);
-    return code != 0 && (keys[code / 8] & (1 << (code % 8))) != 0;
 }
 
 // A closed full-screen window would otherwise stand frozen, holding the video mode, until the

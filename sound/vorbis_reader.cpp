@@ -6,11 +6,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <SDL_endian.h>
+
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -38,21 +37,13 @@ VorbisReader::~VorbisReader()
 
 bool VorbisReader::Open(const char* path)
 {
-    // Non-blocking, so that a FIFO with no writer cannot hold up the open itself; anything but a
-    // regular file is then refused, as a FIFO or a device would never end or never start.
-    const int descriptor = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return Fail(OpenErrorReason(errno), errno);
-    struct stat status;
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(descriptor);
-        return Fail("not a regular file");
-    }
-    FILE* source = fdopen(descriptor, "rb");
+    // Anything but a regular file is refused, as a FIFO or a device would never end or never start.
+    int systemError = 0;
+    FILE* source = OpenRegularFile(path, &systemError);
     if (!source) {
-        const int error = errno;
-        close(descriptor);
-        return Fail(std::strerror(error), error);
+        if (systemError == 0)
+            return Fail("not a regular file");
+        return Fail(OpenErrorReason(systemError), systemError);
     }
     // On failure the library leaves the file to its caller; on success it closes it at ov_clear.
     if (ov_open_callbacks(source, &file, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/show_options.h"
+#include "platform/program_place.h"
+#include "platform/stop_signals.h"
 
 namespace {
 
@@ -77,8 +79,8 @@ TEST(ShowOptions, HelpNamesEveryOptionTheExitCodesAndTheLog)
     const std::string help = ShowHelp();
     EXPECT_EQ(help.rfind(ShowUsageLine() + "\n", 0), 0u);
     for (const char* part : {"--window", "--desktop", "--loop", "--help", "--version", "Escape",
-                             "demo.log", "~/.local/state/zizidi", "2 for a bad command line",
-                             "SIGTERM"})
+                             "demo.log", "2 for a bad command line", PlacesHelp(),
+                             StopRequestsHelp(), StopExitStatusHelp()})
         EXPECT_NE(help.find(part), std::string::npos) << part;
     size_t lineStart = 0;
     for (size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', lineStart)) {

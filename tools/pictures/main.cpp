@@ -1,9 +1,10 @@
-// Writes the show's pictures into ./data/ of the working directory and its desktop icon into
-// ./packaging/ (run it from the repository root).
+// Writes the show's pictures into ./data/ of the working directory and its desktop icon, as PNG
+// and as a Windows icon, into ./packaging/ (run it from the repository root).
 #include "tools/pictures/bmp_writer.h"
 #include "tools/pictures/caption_pictures.h"
 #include "tools/pictures/font_face.h"
 #include "tools/pictures/grey_tile.h"
+#include "tools/pictures/ico_writer.h"
 #include "tools/pictures/icon_picture.h"
 #include "tools/pictures/loading_picture.h"
 #include "tools/pictures/logo_picture.h"
@@ -38,15 +39,19 @@ bool SaveForQuad(const RgbCanvas& canvas, const std::string& name)
     return Save(canvas.FlippedVertically(), name);
 }
 
-// The desktop icon goes with the install files, not with the show's data.
+// The desktop icon goes with the install files, not with the show's data: PNG for Linux
+// desktops, ICO for Windows.
 bool SaveIcon(const RgbCanvas& canvas)
 {
-    const std::string path = "./packaging/zizidi.png";
-    if (canvas.Width() == 0 || !WritePng(canvas, path)) {
-        std::fprintf(stderr, "make_pictures: could not make %s\n", path.c_str());
+    const std::string pngPath = "./packaging/zizidi.png";
+    const std::string icoPath = "./packaging/zizidi.ico";
+    if (canvas.Width() == 0 || !WritePng(canvas, pngPath) || !WriteIco(canvas, icoPath)) {
+        std::fprintf(stderr, "make_pictures: could not make %s and %s\n", pngPath.c_str(),
+                     icoPath.c_str());
         return false;
     }
-    std::printf("%s %dx%d\n", path.c_str(), canvas.Width(), canvas.Height());
+    for (const std::string& path : {pngPath, icoPath})
+        std::printf("%s %dx%d\n", path.c_str(), canvas.Width(), canvas.Height());
     return true;
 }
 

@@ -1,24 +1,39 @@
 // Opening data files only when they are regular files.
 #include "platform/regular_file.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-FILE* OpenRegularFile(const char* path)
+namespace {
+
+FILE* Refuse(int* systemError, int error)
+{
+    if (systemError)
+        *systemError = error;
+    return nullptr;
+}
+
+}  // namespace
+
+FILE* OpenRegularFile(const char* path, int* systemError)
 {
     // Non-blocking, so that a FIFO with no writer cannot hold up the open itself.
     const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return nullptr;
+        return Refuse(systemError, errno);
     struct stat status;
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(descriptor);
-        return nullptr;
+        return Refuse(systemError, 0);
     }
     FILE* file = fdopen(descriptor, "rb");
-    if (!file)
+    if (!file) {
+        const int error = errno;
         close(descriptor);
+        return Refuse(systemError, error);
+    }
     return file;
 }
 

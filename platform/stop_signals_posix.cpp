@@ -51,3 +51,13 @@ void EndByStopSignal()
     pthread_sigmask(SIG_UNBLOCK, &unblocked, nullptr);
     raise(signalNumber);
 }
+
+const char* StopRequestsHelp()
+{
+    return "Ctrl+C, SIGTERM and\nSIGHUP end it the same way.\n";
+}
+
+const char* StopExitStatusHelp()
+{
+    return "after Ctrl+C, SIGTERM or SIGHUP it ends by that signal (130, 143, 129).\n";
+}
