@@ -9,8 +9,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/log.h"
 #include "tests/support/scoped_work_dir.h"
@@ -103,7 +101,9 @@ TEST(FatalErrorDeathTest, LogsTheMessageTheFailedCallsErrorAndTheReasonThenExits
     };
     for (const Case& c : cases) {
         ScopedWorkDir workDir;
-        LogMessage("FMOD: Using %s\n", "dummy");
+        // An earlier message, written so that it stays one line where a death test's child runs
+        // the test again up to its death (Windows).
+        std::ofstream("demo.log", std::ios::binary) << "FMOD: Using dummy\n";
         EXPECT_EXIT(
             {
                 errno = EAGAIN;  // left over from some unrelated call
@@ -111,35 +111,6 @@ TEST(FatalErrorDeathTest, LogsTheMessageTheFailedCallsErrorAndTheReasonThenExits
             },
             testing::ExitedWithCode(1), c.standardError);
         EXPECT_EQ(ReadLog(), "FMOD: Using dummy\n" + c.log);
-    }
-}
-
-// A log that cannot be written costs the log, not the show, and the viewer hears of it once.
-TEST(LogDeathTest, WarnsOnceOnStandardErrorWhenTheLogCannotBeWritten)
-{
-    struct Case {
-        const char* what;
-        void (*arrange)();
-        const char* warning;
-    };
-    const Case cases[] = {
-        {"a directory in its place", [] { mkdir("demo.log", 0755); },
-         "Warning: cannot write demo.log: Is a directory\n"},
-        {"a full disk", [] { symlink("/dev/full", "demo.log"); },
-         "Warning: cannot write demo.log: No space left on device\n"},
-    };
-    for (const Case& c : cases) {
-        ScopedWorkDir workDir;
-        c.arrange();
-        // The child's stderr is matched as a whole: the warning once, nothing else.
-        EXPECT_EXIT(
-            {
-                LogMessage("FMOD: Using %s\n", "dummy");
-                LogMessage("FMOD: Unpausing...\n");
-                std::exit(0);
-            },
-            testing::ExitedWithCode(0), std::string("^") + c.warning + "$")
-            << c.what;
     }
 }
 

@@ -1,6 +1,10 @@
 // Runs a test inside a fresh temporary directory.
 #include "tests/support/scoped_work_dir.h"
 
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -9,21 +13,61 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr const char* runVariable = "ZIZIDI_TEST_RUN";
+
+// The process that started the run, handed down to any child it starts through the environment.
+std::string RunName()
+{
+    if (const char* run = std::getenv(runVariable))
+        return run;
+    std::random_device random;
+    const std::string run = std::to_string(random()) + std::to_string(random());
+#ifdef _WIN32
+    _putenv_s(runVariable, run.c_str());
+#else
+    setenv(runVariable, run.c_str(), 1);
+#endif
+    return run;
+}
+
+std::string CurrentTestName()
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "none";
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.')
+            c = '_';
+    }
+    return name;
+}
+
+// Counts the directories made within the current test.
+int NextIndexInTest(const std::string& test)
+{
+    static std::string lastTest;
+    static int index = 0;
+    if (test != lastTest) {
+        lastTest = test;
+        index = 0;
+    }
+    return ++index;
+}
+
+}  // namespace
+
 ScopedWorkDir::ScopedWorkDir() : previous(fs::current_path().u8string())
 {
-    std::random_device seed;
-    std::mt19937 pick(seed());
-    for (int attempt = 0; attempt < 100 && directory.empty(); ++attempt) {
-        const fs::path candidate =
-            fs::temp_directory_path() / ("zizidi-test-" + std::to_string(pick()));
-        std::error_code error;
-        // create_directory makes it only when nothing of that name exists: the directory is ours.
-        if (fs::create_directory(candidate, error))
-            directory = candidate.u8string();
-    }
-    if (directory.empty())
+    const std::string test = CurrentTestName();
+    const fs::path candidate = fs::temp_directory_path() /
+        ("zizidi-test-" + RunName() + "-" + test + "-" + std::to_string(NextIndexInTest(test)));
+    std::error_code error;
+    fs::create_directories(candidate, error);
+    if (error)
         throw std::runtime_error("cannot make a temporary directory");
-    fs::current_path(fs::u8path(directory));
+    directory = candidate.u8string();
+    fs::current_path(candidate);
 }
 
 ScopedWorkDir::~ScopedWorkDir()

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The directory is named after the test run, the test and its count within the test, so that a
+// death test's child, which on Windows runs the test again from its start in a new process,
+// works in the directory its parent made.
 class ScopedWorkDir {
 public:
     ScopedWorkDir();
