@@ -68,6 +68,7 @@ ScopedWorkDir::ScopedWorkDir() : previous(fs::current_path().u8string())
         throw std::runtime_error("cannot make a temporary directory");
     directory = candidate.u8string();
     fs::current_path(candidate);
+    PlaceLogIn("");
 }
 
 ScopedWorkDir::~ScopedWorkDir()
