@@ -1,0 +1,40 @@
+# The Windows release (cmake --build build-win64 --target package): zizidi-<version>-win64.zip with
+# zizidi.exe, its data, the release text, a README with Windows line endings, and the licences of
+# everything inside the program. Everything lies in one folder, so it runs wherever it is unpacked.
+
+install(TARGETS zizidi RUNTIME DESTINATION .)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION data)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/zizidi.nfo DESTINATION .)
+
+# windows_text(source name destination): installs a text file with CRLF line endings, for Notepad
+# on older Windows and for anyone who opens it with a Windows tool.
+function(windows_text source name destination)
+  file(READ ${source} text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/windows/${destination}/${name} "${text}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/windows/${destination}/${name} DESTINATION ${destination})
+endfunction()
+
+windows_text(${CMAKE_CURRENT_SOURCE_DIR}/windows/README.txt README.txt .)
+# The libraries built into zizidi.exe: each cross-built one keeps its licence beside it, stb_image
+# and the MinGW-w64 runtime (its start-up code and winpthreads) have Debian's statement of theirs.
+foreach(prefix IN LISTS ZIZIDI_WIN64_DEPS)
+  file(GLOB licences ${prefix}/share/licenses/*/*)
+  foreach(licence IN LISTS licences)
+    get_filename_component(libraryDir ${licence} DIRECTORY)
+    get_filename_component(library ${libraryDir} NAME)
+    windows_text(${licence} ${library}.txt licenses)
+  endforeach()
+endforeach()
+windows_text(/usr/share/doc/libstb-dev/copyright stb.txt licenses)
+windows_text(/usr/share/doc/mingw-w64-x86-64-dev/copyright mingw-w64.txt licenses)
+
+set(CPACK_PACKAGE_NAME zizidi)
+set(CPACK_PACKAGE_VENDOR "Drav+512")
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_FILE_NAME zizidi-${PROJECT_VERSION}-win64)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# End-to-end runs of the Windows release zip under Wine, unpacked into a fresh Wine prefix, on an
+# Xvfb of its own with SDL's dummy sound driver. Where the Linux build can say what is right (its
+# log, its version text), the same run of the Linux build is the reference.
+# Usage: release_zip_test.sh ZIP LINUX_SHOW DATA_DIR
+set -uo pipefail
+zip="$(realpath "$1")"
+linuxShow="$(realpath "$2")"
+dataDir="$(realpath "$3")"
+title="moirafest 05 zizidi"
+loadingTimeout=120
+
+work="$(mktemp -d /tmp/zizidi-wine-test.XXXXXX)"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINELOADER=/usr/lib/wine/wine64
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" SDL_AUDIODRIVER=dummy
+wine=/usr/lib/wine/wine64
+xvfbPid=""
+cleanUp() {
+  wineserver -k 2>/dev/null
+  [ -n "$xvfbPid" ] && kill "$xvfbPid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanUp EXIT
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+xvfbPid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+"$wine" wineboot -i >/dev/null 2>&1 && wineserver -w
+windowsHome="$WINEPREFIX/drive_c/users/$USER"
+
+failures=0
+pass() { echo "ok    $1"; }
+fail() { echo "FAIL  $1: $2"; failures=$((failures + 1)); }
+expectEqual() {  # case, what, expected, actual
+  if [ "$3" == "$4" ]; then pass "$1"; else fail "$1" "$2: expected [$3], got [$4]"; fi
+}
+
+unpack() {  # folder -> the release's own folder inside it
+  mkdir -p "$1" && unzip -q "$zip" -d "$1" && echo "$1/$(basename "$zip" .zip)"
+}
+
+waitForLine() {  # file, line, seconds
+  for _ in $(seq $(($3 * 10))); do
+    grep -qxF "$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A normal log without the music's open waits, whose number depends on the machine's speed.
+withoutWaits() { grep -v '^FMOD: Stream is openning\.\.\. waiting' "$1"; }
+
+escape() { xdotool keydown Escape && sleep 0.1 && xdotool keyup Escape; }
+
+# show command..., in the current folder, stopped by Escape once its log (at $log) shows the
+# music playing and the screen is grabbed; sets shown (exit code) and shot (the screenshot).
+shown=""
+shot=""
+showStoppedByEscape() {
+  rm -f "$log"
+  "$@" >"$work/out" 2>"$work/err" &
+  local pid=$!
+  if waitForLine "$log" "FMOD: Unpausing..." "$loadingTimeout"; then
+    sleep 3
+    shot="$work/shot-$pid.png"
+    import -window root "$shot" 2>/dev/null
+    escape
+  fi
+  ( sleep 30 && kill "$pid" 2>/dev/null ) &
+  local watchdog=$!
+  wait "$pid"
+  shown=$?
+  kill "$watchdog" 2>/dev/null
+}
+
+# The Linux build's log of the same run, from a folder holding the data.
+linuxFolder="$work/linux" && mkdir -p "$linuxFolder" && cp -r "$dataDir" "$linuxFolder/data"
+(cd "$linuxFolder" && log="$linuxFolder/demo.log" && showStoppedByEscape "$linuxShow" &&
+  [ "$shown" = 0 ]) || fail "linux reference" "the Linux build's run failed"
+linuxLog="$work/linux.log" && withoutWaits "$linuxFolder/demo.log" >"$linuxLog"
+
+# From its own folder in Downloads, the way a viewer starts it.
+release="$(unpack "$windowsHome/Downloads")"
+expectEqual "--version" "output" "$("$linuxShow" --version)" "$(cd "$release" && "$wine" zizidi.exe --version)"
+
+(cd "$release" && "$wine" zizidi.exe --frobnicate >/dev/null 2>"$work/err")
+expectEqual "bad option exits 2" "exit code" 2 "$?"
+grep -q -- "--frobnicate" "$work/err" || fail "bad option names itself" "$(cat "$work/err")"
+
+log="$release/demo.log"
+(cd "$release" && showStoppedByEscape "$wine" zizidi.exe)
+expectEqual "Escape mid-show from its folder" "exit code" 0 "$shown"
+expectEqual "its log is the Linux build's" "log" "$(cat "$linuxLog")" "$(withoutWaits "$log")"
+colours="$(identify -format %k "$shot" 2>/dev/null || echo 0)"
+[ "$colours" -gt 16 ] && pass "the screen shows the picture ($colours colours)" ||
+  fail "the screen shows the picture" "$colours colours in $shot"
+[ -n "${ZIZIDI_KEEP_SHOT:-}" ] && cp "$shot" "$ZIZIDI_KEEP_SHOT"
+
+# From another folder, which has no data: the log goes to %LOCALAPPDATA%\zizidi.
+mkdir -p "$work/elsewhere"
+log="$windowsHome/AppData/Local/zizidi/demo.log"
+(cd "$work/elsewhere" && showStoppedByEscape "$wine" "$release/zizidi.exe" --window)
+expectEqual "started from another folder" "exit code" 0 "$shown"
+[ -s "$log" ] && pass "its log is in %LOCALAPPDATA%\\zizidi" || fail "log in %LOCALAPPDATA%" "none"
+
+# Missing music: the same ending as on Linux, exit code and reason in the log.
+broken="$(unpack "$work/broken")" && rm "$broken/data/zelk-zizidi.ogg"
+(cd "$broken" && timeout 120 "$wine" zizidi.exe >/dev/null 2>&1)
+expectEqual "missing music exits 1" "exit code" 1 "$?"
+rm "$linuxFolder/data/zelk-zizidi.ogg"
+(cd "$linuxFolder" && timeout 120 "$linuxShow" >/dev/null 2>&1)
+expectEqual "missing music's log is the Linux build's" "log" \
+  "$(withoutWaits "$linuxFolder/demo.log")" "$(withoutWaits "$broken/demo.log")"
+
+# A folder with spaces and non-ASCII letters: the whole show, which ends by itself.
+odd="$(unpack "$work/Démo Fête — ñø ü")"
+(cd "$odd" && timeout 300 "$wine" zizidi.exe --window >/dev/null 2>&1)
+expectEqual "whole show from a folder with spaces and non-ASCII letters ends by itself" \
+  "exit code" 0 "$?"
+grep -qxF "FMOD: Unpausing..." "$odd/demo.log" && pass "its log is complete" ||
+  fail "its log is complete" "$(cat "$odd/demo.log" 2>/dev/null)"
+
+[ "$failures" -eq 0 ] && echo "all passed" || echo "$failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Builds the Windows (MinGW-w64) libraries the show links from Debian's own source packages, of the
+# versions the Linux build uses, into a cache outside the build tree; prints the install prefixes.
+# Usage: tools/windows_deps.sh BUILD_DIR   (sources and the private apt state go below BUILD_DIR)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+buildDir="$(mkdir -p "$1" && cd "$1" && pwd)"
+cache="${ZIZIDI_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zizidi/win64-deps}"
+toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+jobs="$(nproc)"
+log() { echo "windows deps: $*" >&2; }
+
+# A private apt configuration: deb-src twins of the machine's own entries, with their own lists
+# and cache, so the machine's apt state is left as it is.
+aptDir="$buildDir/apt"
+aptOptions=(-o "Dir::Etc::sourcelist=$aptDir/sources.list" -o "Dir::Etc::sourceparts=$aptDir/sources.list.d"
+            -o "Dir::State::Lists=$aptDir/lists" -o "Dir::Cache=$aptDir/cache" -o "APT::Get::Only-Source=true")
+# apt's download user cannot reach a build tree below root's home; root downloads itself.
+[ "$(id -u)" -eq 0 ] && aptOptions+=(-o "APT::Sandbox::User=root")
+writeSourceList() {
+  rm -rf "$aptDir/sources.list.d" && mkdir -p "$aptDir/sources.list.d" "$aptDir/lists/partial" "$aptDir/cache/archives/partial"
+  : >"$aptDir/sources.list"
+  local list
+  for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$list" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list" >>"$aptDir/sources.list"
+  done
+  for list in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$list" ] && sed 's/^Types:.*\bdeb\b.*$/Types: deb-src/' "$list" >"$aptDir/sources.list.d/$(basename "$list")"
+  done
+}
+aptUpdated=""
+fetchSource() {  # source package, version, into the current directory
+  if [ -z "$aptUpdated" ]; then
+    writeSourceList
+    apt-get "${aptOptions[@]}" update -qq || log "some source lists could not be fetched"
+    aptUpdated=1
+  fi
+  apt-get "${aptOptions[@]}" source -qq "$1=$2" >/dev/null
+}
+
+installedSourceVersion() {  # binary package the Linux build uses -> its source package's version
+  dpkg-query -W -f='${source:Version}' "$1"
+}
+
+crossCmake() {  # source dir, build dir, prefix, extra options
+  local source="$1" build="$2" prefix="$3"; shift 3
+  cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DZIZIDI_WIN64_DEPS="$depPrefixes" -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
+  cmake --build "$build" -j"$jobs" >/dev/null
+  cmake --install "$build" >/dev/null
+}
+
+buildOgg() { crossCmake "$1" "$2" "$3" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF; }
+buildVorbis() { crossCmake "$1" "$2" "$3" -DBUILD_TESTING=OFF; }
+buildGlfw() {
+  crossCmake "$1" "$2" "$3" -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF
+}
+buildGlew() {  # one generated C file; its own build files would make tools and a DLL too
+  local source="$1" prefix="$3"
+  mkdir -p "$2" "$prefix/lib/pkgconfig" "$prefix/include"
+  x86_64-w64-mingw32-gcc-posix -O2 -DGLEW_STATIC -DGLEW_NO_GLU -I"$source/include" -c "$source/src/glew.c" -o "$2/glew.o"
+  x86_64-w64-mingw32-gcc-ar-posix rcs "$prefix/lib/libglew32s.a" "$2/glew.o"
+  cp -r "$source/include/GL" "$prefix/include/"
+  cat >"$prefix/lib/pkgconfig/glew.pc" <<PC
+prefix=$prefix
+Name: glew
+Description: The OpenGL Extension Wrangler library, static
+Version: ${source##*-}
+Cflags: -DGLEW_STATIC -I\${prefix}/include
+Libs: -L\${prefix}/lib -lglew32s -lopengl32
+PC
+}
+buildSdl2() {  # audio (WASAPI, DirectSound, winmm, dummy, disk) and the parts it stands on
+  crossCmake "$1" "$2" "$3" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+    -DSDL_VIDEO=OFF -DSDL_RENDER=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
+    -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF \
+    -DSDL_WASAPI=ON -DSDL_DIRECTX=ON -DSDL_DUMMYAUDIO=ON -DSDL_DISKAUDIO=ON
+  # The show and its tests have their own main(): no SDL_main, no SDL2main, and each program
+  # chooses its own subsystem (SDL's file would make every one a GUI program).
+  sed -i -e 's/ -lmingw32\b//g; s/ -lSDL2main\b//g; s/ -mwindows\b//g; s/ -Dmain=SDL_main\b//g' \
+      -e 's/^Cflags: /Cflags: -DSDL_MAIN_HANDLED /' "$3/lib/pkgconfig/sdl2.pc"
+}
+
+buildGoogletest() { crossCmake "$1" "$2" "$3" -DINSTALL_GTEST=ON -DBUILD_GMOCK=OFF; }
+
+keepLicence() {  # the licence text travels with the library into the release
+  local file
+  mkdir -p "$2"
+  for file in COPYING LICENSE.txt LICENSE.md LICENSE; do
+    [ -f "$1/$file" ] && { cp "$1/$file" "$2/"; return; }
+  done
+  log "no licence text in $1"
+}
+
+depPrefixes=""
+dependency() {  # name, source package ("-" for a source Debian installs), binary package, build function
+  local name="$1" sourcePackage="$2" version
+  version="$(installedSourceVersion "$3")"
+  local prefix="$cache/$name-$version"
+  local recipe
+  recipe="$( (declare -f "$4" crossCmake keepLicence) | sha256sum | cut -c1-16)"
+  if [ "$(cat "$prefix/.recipe" 2>/dev/null)" != "$recipe" ]; then
+    log "building $name $version"
+    local sources="$buildDir/deps-src/$name" unpacked
+    rm -rf "$sources" "$prefix" "$buildDir/deps-build/$name" && mkdir -p "$sources"
+    if [ "$sourcePackage" = - ]; then
+      unpacked="/usr/src/$3"
+    else
+      (cd "$sources" && fetchSource "$sourcePackage" "$version")
+      unpacked="$(find "$sources" -mindepth 1 -maxdepth 1 -type d | head -1)"
+    fi
+    "$4" "$unpacked" "$buildDir/deps-build/$name" "$prefix"
+    keepLicence "$unpacked" "$prefix/share/licenses/$name"
+    echo "$recipe" >"$prefix/.recipe"
+  fi
+  depPrefixes="${depPrefixes:+$depPrefixes;}$prefix"
+}
+
+dependency libogg libogg libogg-dev buildOgg
+dependency libvorbis libvorbis libvorbis-dev buildVorbis
+dependency glfw glfw3 libglfw3-dev buildGlfw
+dependency glew glew libglew-dev buildGlew
+dependency sdl2 libsdl2 libsdl2-dev buildSdl2
+# The test framework, from the source Debian installs for it.
+dependency googletest - googletest buildGoogletest
+echo "$depPrefixes"

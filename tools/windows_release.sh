@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Makes the Windows release from these sources: installs the cross tools when missing, builds the
+# libraries (or reuses them from ~/.cache/zizidi/win64-deps), cross-builds the show in build-win64/
+# and writes build-win64/zizidi-<version>-win64.zip. With --test it also builds the Windows unit
+# tests and runs them and the release's end-to-end checks under Wine (needs the Linux build in build/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runTests=""
+[ "${1:-}" = --test ] && runTests=1
+
+# The cross compiler, Wine, and the Linux build's own libraries: their versions are the ones built.
+packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+          mingw-w64-x86-64-dev wine wine64 cmake ninja-build pkg-config dpkg-dev ccache googletest
+          libstb-dev libsdl2-dev libglfw3-dev libglew-dev libogg-dev libvorbis-dev)
+[ -n "$runTests" ] && packages+=(xvfb xdotool imagemagick unzip x11-utils)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Run as root:"
+    echo "  apt-get update && apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+build=build-win64
+deps="$(nice -n 5 tools/windows_deps.sh "$build")"
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIZIDI_WIN64_DEPS="$deps" \
+      -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
+if [ -n "$runTests" ]; then
+  nice -n 5 cmake --build "$build" -j"$(nproc)"
+else
+  nice -n 5 cmake --build "$build" -j"$(nproc)" --target zizidi
+fi
+(cd "$build" && cpack -G ZIP >/dev/null)
+zip="$build/zizidi-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")-win64.zip"
+echo "$zip"
+
+if [ -n "$runTests" ]; then
+  ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+  tests/windows/release_zip_test.sh "$zip" build/zizidi data
+fi
