@@ -51,7 +51,7 @@ crossCmake() {  # source dir, build dir, prefix, extra options
 }
 
 buildOgg() { crossCmake "$1" "$2" "$3" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF; }
-buildVorbis() { crossCmake "$1" "$2" "$3" -DBUILD_TESTING=OFF; }
+buildVorbis() { crossCmake "$1" "$2" "$3"; }
 buildGlfw() {
   crossCmake "$1" "$2" "$3" -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF
 }
@@ -70,9 +70,10 @@ Cflags: -DGLEW_STATIC -I\${prefix}/include
 Libs: -L\${prefix}/lib -lglew32s -lopengl32
 PC
 }
-buildSdl2() {  # audio (WASAPI, DirectSound, winmm, dummy, disk) and the parts it stands on
+buildSdl2() {  # audio (WASAPI, DirectSound, winmm, dummy, disk) and the parts it stands on; its
+  # Windows core needs the video part too
   crossCmake "$1" "$2" "$3" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    -DSDL_VIDEO=OFF -DSDL_RENDER=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
+    -DSDL_RENDER=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
     -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF \
     -DSDL_WASAPI=ON -DSDL_DIRECTX=ON -DSDL_DUMMYAUDIO=ON -DSDL_DISKAUDIO=ON
   # The show and its tests have their own main(): no SDL_main, no SDL2main, and each program
@@ -81,30 +82,34 @@ buildSdl2() {  # audio (WASAPI, DirectSound, winmm, dummy, disk) and the parts i
       -e 's/^Cflags: /Cflags: -DSDL_MAIN_HANDLED /' "$3/lib/pkgconfig/sdl2.pc"
 }
 
+buildStb() {  # header only: the one header the image layer uses, in a folder of its own
+  mkdir -p "$3/include/stb"
+  cp /usr/include/stb/stb_image.h "$3/include/stb/"
+}
 buildGoogletest() { crossCmake "$1" "$2" "$3" -DINSTALL_GTEST=ON -DBUILD_GMOCK=OFF; }
 
 keepLicence() {  # the licence text travels with the library into the release
   local file
   mkdir -p "$2"
-  for file in COPYING LICENSE.txt LICENSE.md LICENSE; do
+  for file in COPYING LICENSE.txt LICENSE.md LICENSE copyright; do
     [ -f "$1/$file" ] && { cp "$1/$file" "$2/"; return; }
   done
   log "no licence text in $1"
 }
 
 depPrefixes=""
-dependency() {  # name, source package ("-" for a source Debian installs), binary package, build function
+dependency() {  # name, source package or the folder of a source Debian installs, binary package, build function
   local name="$1" sourcePackage="$2" version
   version="$(installedSourceVersion "$3")"
   local prefix="$cache/$name-$version"
   local recipe
-  recipe="$( (declare -f "$4" crossCmake keepLicence) | sha256sum | cut -c1-16)"
+  recipe="$( (declare -f "$4" crossCmake) | sha256sum | cut -c1-16)"
   if [ "$(cat "$prefix/.recipe" 2>/dev/null)" != "$recipe" ]; then
     log "building $name $version"
     local sources="$buildDir/deps-src/$name" unpacked
     rm -rf "$sources" "$prefix" "$buildDir/deps-build/$name" && mkdir -p "$sources"
-    if [ "$sourcePackage" = - ]; then
-      unpacked="/usr/src/$3"
+    if [ -d "$sourcePackage" ]; then
+      unpacked="$sourcePackage"
     else
       (cd "$sources" && fetchSource "$sourcePackage" "$version")
       unpacked="$(find "$sources" -mindepth 1 -maxdepth 1 -type d | head -1)"
@@ -121,6 +126,7 @@ dependency libvorbis libvorbis libvorbis-dev buildVorbis
 dependency glfw glfw3 libglfw3-dev buildGlfw
 dependency glew glew libglew-dev buildGlew
 dependency sdl2 libsdl2 libsdl2-dev buildSdl2
-# The test framework, from the source Debian installs for it.
-dependency googletest - googletest buildGoogletest
+# stb_image for the image layer, with Debian's statement of its licence; the test framework.
+dependency stb /usr/share/doc/libstb-dev libstb-dev buildStb
+dependency googletest /usr/src/googletest googletest buildGoogletest
 echo "$depPrefixes"

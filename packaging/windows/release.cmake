@@ -18,17 +18,22 @@ function(windows_text source name destination)
 endfunction()
 
 windows_text(${CMAKE_CURRENT_SOURCE_DIR}/windows/README.txt README.txt .)
-# The libraries built into zizidi.exe: each cross-built one keeps its licence beside it, stb_image
-# and the MinGW-w64 runtime (its start-up code and winpthreads) have Debian's statement of theirs.
+# The libraries built into zizidi.exe: each cross-built one keeps its licence beside it; the
+# MinGW-w64 runtime (its start-up code and winpthreads) has Debian's statement of its licences.
+# (SDL2 installs its own copy too: one of each.)
+set(librariesWithLicence "")
 foreach(prefix IN LISTS ZIZIDI_WIN64_DEPS)
   file(GLOB licences ${prefix}/share/licenses/*/*)
   foreach(licence IN LISTS licences)
     get_filename_component(libraryDir ${licence} DIRECTORY)
     get_filename_component(library ${libraryDir} NAME)
-    windows_text(${licence} ${library}.txt licenses)
+    string(TOLOWER ${library} libraryKey)
+    if(NOT libraryKey IN_LIST librariesWithLicence)
+      list(APPEND librariesWithLicence ${libraryKey})
+      windows_text(${licence} ${library}.txt licenses)
+    endif()
   endforeach()
 endforeach()
-windows_text(/usr/share/doc/libstb-dev/copyright stb.txt licenses)
 windows_text(/usr/share/doc/mingw-w64-x86-64-dev/copyright mingw-w64.txt licenses)
 
 set(CPACK_PACKAGE_NAME zizidi)

@@ -27,7 +27,7 @@ xvfbPid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 "$wine" wineboot -i >/dev/null 2>&1 && wineserver -w
-windowsHome="$WINEPREFIX/drive_c/users/$USER"
+windowsHome="$WINEPREFIX/drive_c/users/$(id -un)"
 
 failures=0
 pass() { echo "ok    $1"; }
