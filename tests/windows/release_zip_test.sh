@@ -53,17 +53,19 @@ withoutWaits() { grep -v '^FMOD: Stream is openning\.\.\. waiting' "$1"; }
 
 escape() { xdotool keydown Escape && sleep 0.1 && xdotool keyup Escape; }
 
-# show command..., in the current folder, stopped by Escape once its log (at $log) shows the
-# music playing and the screen is grabbed; sets shown (exit code) and shot (the screenshot).
+# showStoppedByEscape FOLDER COMMAND...: runs the command in the folder and ends it with Escape
+# once its log (at $log) shows the music playing and the screen is grabbed; sets shown (the exit
+# code) and shot (the screenshot).
 shown=""
 shot=""
 showStoppedByEscape() {
+  local folder="$1"; shift
   rm -f "$log"
-  "$@" >"$work/out" 2>"$work/err" &
+  (cd "$folder" && exec "$@" >"$work/out" 2>"$work/err") &
   local pid=$!
+  shot="$work/shot-$pid.png"
   if waitForLine "$log" "FMOD: Unpausing..." "$loadingTimeout"; then
     sleep 3
-    shot="$work/shot-$pid.png"
     import -window root "$shot" 2>/dev/null
     escape
   fi
@@ -76,20 +78,23 @@ showStoppedByEscape() {
 
 # The Linux build's log of the same run, from a folder holding the data.
 linuxFolder="$work/linux" && mkdir -p "$linuxFolder" && cp -r "$dataDir" "$linuxFolder/data"
-(cd "$linuxFolder" && log="$linuxFolder/demo.log" && showStoppedByEscape "$linuxShow" &&
-  [ "$shown" = 0 ]) || fail "linux reference" "the Linux build's run failed"
+log="$linuxFolder/demo.log"
+showStoppedByEscape "$linuxFolder" "$linuxShow"
+[ "$shown" = 0 ] || fail "linux reference" "the Linux build's run ended with $shown"
 linuxLog="$work/linux.log" && withoutWaits "$linuxFolder/demo.log" >"$linuxLog"
 
 # From its own folder in Downloads, the way a viewer starts it.
 release="$(unpack "$windowsHome/Downloads")"
-expectEqual "--version" "output" "$("$linuxShow" --version)" "$(cd "$release" && "$wine" zizidi.exe --version)"
+# Console text from a Windows program ends its lines with CR LF.
+expectEqual "--version" "output" "$("$linuxShow" --version)" \
+  "$(cd "$release" && "$wine" zizidi.exe --version | tr -d '\r')"
 
 (cd "$release" && "$wine" zizidi.exe --frobnicate >/dev/null 2>"$work/err")
 expectEqual "bad option exits 2" "exit code" 2 "$?"
 grep -q -- "--frobnicate" "$work/err" || fail "bad option names itself" "$(cat "$work/err")"
 
 log="$release/demo.log"
-(cd "$release" && showStoppedByEscape "$wine" zizidi.exe)
+showStoppedByEscape "$release" "$wine" zizidi.exe
 expectEqual "Escape mid-show from its folder" "exit code" 0 "$shown"
 expectEqual "its log is the Linux build's" "log" "$(cat "$linuxLog")" "$(withoutWaits "$log")"
 colours="$(identify -format %k "$shot" 2>/dev/null || echo 0)"
@@ -100,7 +105,7 @@ colours="$(identify -format %k "$shot" 2>/dev/null || echo 0)"
 # From another folder, which has no data: the log goes to %LOCALAPPDATA%\zizidi.
 mkdir -p "$work/elsewhere"
 log="$windowsHome/AppData/Local/zizidi/demo.log"
-(cd "$work/elsewhere" && showStoppedByEscape "$wine" "$release/zizidi.exe" --window)
+showStoppedByEscape "$work/elsewhere" "$wine" "$release/zizidi.exe" --window
 expectEqual "started from another folder" "exit code" 0 "$shown"
 [ -s "$log" ] && pass "its log is in %LOCALAPPDATA%\\zizidi" || fail "log in %LOCALAPPDATA%" "none"
 
