@@ -11,6 +11,8 @@ title="moirafest 05 zizidi"
 loadingTimeout=120
 
 work="$(mktemp -d /tmp/zizidi-wine-test.XXXXXX)"
+# Wine links the user's Downloads and other folders to the home folder: a home of the test's own.
+export HOME="$work/home" && mkdir -p "$HOME/Downloads"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINELOADER=/usr/lib/wine/wine64
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" SDL_AUDIODRIVER=dummy
 wine=/usr/lib/wine/wine64
