@@ -18,6 +18,9 @@ function(windows_text source name destination)
 endfunction()
 
 windows_text(${CMAKE_CURRENT_SOURCE_DIR}/windows/README.txt README.txt .)
+if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+  windows_text(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt .)
+endif()
 # The libraries built into zizidi.exe: each cross-built one keeps its licence beside it; the
 # MinGW-w64 runtime (its start-up code and winpthreads) has Debian's statement of its licences.
 # (SDL2 installs its own copy too: one of each.)
