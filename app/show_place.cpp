@@ -62,8 +62,12 @@ void SettleShowPlace()
         if (error)
             return;
     }
-    if (place.logDirectory.empty())
+    if (place.logDirectory.empty()) {
+        // Never a log in the installed tree: without a directory of the user's there is none.
+        if (!place.dataRoot.empty())
+            PlaceLogNowhere("the user has no directory for it (no home directory)");
         return;
+    }
     fs::create_directories(fs::u8path(place.logDirectory), error);
     PlaceLogIn(place.logDirectory);
 }

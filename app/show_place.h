@@ -24,5 +24,7 @@ ShowPlace ChooseShowPlace(bool dataInWorkingDirectory, bool workingDirectoryKeep
 // Starts the show's log, in the working directory unless said below. Keeps the working directory
 // when it has "data". Otherwise, when the installed data is there, changes into its directory
 // (the show reads "./data/..."). Sends "demo.log" where ChooseShowPlace says, creating that
-// directory. With data in neither place, nothing changes and the show reports the missing data.
+// directory; an installed run with no directory of the user's keeps no log, with a warning, rather
+// than one in the installed tree. With data in neither place, nothing changes and the show
+// reports the missing data.
 void SettleShowPlace();

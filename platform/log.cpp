@@ -17,15 +17,25 @@ constexpr size_t messageBufferSize = 1024;
 
 // Empty while no log is kept.
 std::string logPath;
+// Why the show has no place for its log; empty while it has one or keeps none.
+std::string noPlaceReason;
 
 // A log that cannot be written costs the log, not the show; the viewer is told once.
-void WarnLogLost(const std::string& reason)
+void WarnLogLost(const std::string& what, const std::string& reason)
 {
     static bool warned = false;
     if (warned)
         return;
     warned = true;
-    std::fprintf(stderr, "Warning: cannot write %s: %s\n", logPath.c_str(), reason.c_str());
+    std::fprintf(stderr, "Warning: cannot write %s: %s\n", what.c_str(), reason.c_str());
+}
+
+// The log's whole path, so that the warning says where it was tried.
+std::string FullLogPath()
+{
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(std::filesystem::u8path(logPath), error);
+    return error ? logPath : full.u8string();
 }
 
 }  // namespace
@@ -33,6 +43,13 @@ void WarnLogLost(const std::string& reason)
 void PlaceLogIn(const std::string& directory)
 {
     logPath = directory.empty() ? logName : (std::filesystem::u8path(directory) / logName).u8string();
+    noPlaceReason.clear();
+}
+
+void PlaceLogNowhere(const std::string& reason)
+{
+    logPath.clear();
+    noPlaceReason = reason;
 }
 
 void RemoveLog()
@@ -43,8 +60,11 @@ void RemoveLog()
 
 void LogMessage(const char* format, ...)
 {
-    if (logPath.empty())
+    if (logPath.empty()) {
+        if (!noPlaceReason.empty())
+            WarnLogLost(logName, noPlaceReason);
         return;
+    }
     char buffer[messageBufferSize] = {};
     va_list arguments;
     va_start(arguments, format);
@@ -53,7 +73,7 @@ void LogMessage(const char* format, ...)
 
     const std::string failure = AppendToLogFile(logPath, buffer);
     if (!failure.empty())
-        WarnLogLost(failure);
+        WarnLogLost(FullLogPath(), failure);
 }
 
 void FatalError(const char* format, const char* argument, int systemError, const char* detail)

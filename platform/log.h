@@ -7,13 +7,16 @@
 // directory is empty. Until a program places its log, nothing is logged and RemoveLog does
 // nothing: only the show keeps a log, so the other programs leave a "demo.log" alone.
 void PlaceLogIn(const std::string& directory);
-// Removes the log file, so a run's log starts afresh; only a regular file is removed, anything
-// else of that name (a directory, say) is left alone.
+// Keeps no log from now on, for want of a place for it; the warning gives the reason.
+void PlaceLogNowhere(const std::string& reason);
+// Removes the log file, so a run's log starts afresh: a regular file or a symbolic link (never
+// what it points to); anything else of that name (a directory, a FIFO) is left alone.
 void RemoveLog();
 
 // Appends one printf-style message; the file is opened and closed around every message, so
-// each one is on disk before the call returns. At most 1023 characters reach the file. When the
-// log cannot be written, one warning says why on stderr, the first time only.
+// each one is on disk before the call returns. At most 1023 characters reach the file, which is
+// only ever a regular file, never reached through a link. When the log cannot be written, one
+// warning on stderr names the full path and says why, the first time only.
 void LogMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Closes the window library (giving the desktop its video mode back), logs the message (format

@@ -7,8 +7,8 @@
 std::string OwnExecutablePath();
 
 // The user's own directory for the show's log, for runs whose working directory does not take
-// it: "$XDG_STATE_HOME/zizidi" or "~/.local/state/zizidi" on Linux, "%LOCALAPPDATA%\zizidi" on
-// Windows; "" when there is none.
+// it: "$XDG_STATE_HOME/zizidi" or "~/.local/state/zizidi" on Linux (the home from the user
+// database when HOME is unset), "%LOCALAPPDATA%\zizidi" on Windows; "" when there is none.
 std::string UserLogDirectory();
 
 // Whether the log stays in a working directory that holds the data. Linux keeps it there as the

@@ -1,11 +1,41 @@
 // The program's place on Linux: /proc/self/exe, and the log in the XDG state directory.
 #include "platform/program_place.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <pwd.h>
 #include <system_error>
+#include <unistd.h>
+#include <vector>
 
 #include "platform/state_directory.h"
+
+namespace {
+
+// Used when the system gives no size hint for a password entry; an entry that needs more gets
+// more, up to the cap.
+constexpr long fallbackEntrySize = 16384;
+constexpr size_t largestEntrySize = 1 << 20;
+
+// The user's home directory as the password database records it, or "" when it has none.
+std::string HomeFromUserDatabase()
+{
+    const long hint = sysconf(_SC_GETPW_R_SIZE_MAX);
+    for (size_t size = size_t(hint > 0 ? hint : fallbackEntrySize); size <= largestEntrySize;
+         size *= 2) {
+        std::vector<char> buffer(size);
+        struct passwd entry;
+        struct passwd* found = nullptr;
+        const int error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found);
+        if (error == ERANGE)
+            continue;
+        return error == 0 && found && found->pw_dir ? found->pw_dir : "";
+    }
+    return "";
+}
+
+}  // namespace
 
 std::string OwnExecutablePath()
 {
@@ -16,7 +46,11 @@ std::string OwnExecutablePath()
 
 std::string UserLogDirectory()
 {
-    return StateDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    const std::string fromEnvironment =
+        StateDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    // Without the variables (a service, a cron job) the home comes from the user database.
+    return fromEnvironment.empty() ? StateDirectory(nullptr, HomeFromUserDatabase().c_str())
+                                   : fromEnvironment;
 }
 
 bool WorkingDirectoryKeepsLog()

@@ -129,6 +129,23 @@ TEST(Log, RemoveLogRemovesOnlyARegularFile)
     EXPECT_TRUE(std::filesystem::exists("demo.log/keep"));
 }
 
+// With no place at all for the log (no home directory), nothing is written anywhere and the
+// viewer is told why, once.
+TEST(LogDeathTest, WithNoPlaceForTheLogWritesNothingAndSaysWhy)
+{
+    ScopedWorkDir workDir;
+    EXPECT_EXIT(
+        {
+            PlaceLogNowhere("no home directory");
+            RemoveLog();
+            LogMessage("FMOD: Using %s\n", "dummy");
+            LogMessage("FMOD: Unpausing...\n");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "^Warning: cannot write demo.log: no home directory\n$");
+    EXPECT_TRUE(std::filesystem::is_empty(workDir.path()));
+}
+
 TEST(FatalErrorDeathTest, ReportsTheFailedCallsErrorWhateverTheLogsOwnCallsDoToErrno)
 {
     ScopedWorkDir workDir;

@@ -22,7 +22,8 @@ std::string Contents(const fs::path& path)
     return text.str();
 }
 
-// A folder in the log's place is never written into, and the viewer hears of it once. (Links are
+// A folder in the log's place is never written into, and the viewer hears of it once, with the
+// log's whole path. (Links are
 // refused as reparse points; Wine makes no reparse points, so they are not tried here.)
 TEST(LogDeathTest, WarnsOnceWhenAFolderStandsInTheLogsPlace)
 {
@@ -34,7 +35,7 @@ TEST(LogDeathTest, WarnsOnceWhenAFolderStandsInTheLogsPlace)
             LogMessage("FMOD: Unpausing...\n");
             std::exit(0);
         },
-        testing::ExitedWithCode(0), "^Warning: cannot write demo.log: Permission denied\n$");
+        testing::ExitedWithCode(0), "^Warning: cannot write .*demo.log: Permission denied\n$");
     EXPECT_TRUE(fs::is_empty("demo.log"));
 }
 
