@@ -2,6 +2,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -15,8 +19,12 @@ public:
     explicit StreamSource(const char* path);
     StreamSource(const StreamSource&) = delete;
     StreamSource& operator=(const StreamSource&) = delete;
-    // Stops the worker and waits for it (it may still be opening the file).
+    // Stops the worker: its reads of the file fail from now on, so that even an open still
+    // under way gives up. Waits for it at most workerStopLimit; a worker held up longer (a file
+    // system that does not answer) is left to end by itself.
     ~StreamSource();
+
+    static constexpr std::chrono::milliseconds workerStopLimit{500};
 
     int OpenState() const;
     // Why the open failed; meaningful once OpenState() reads failed.
@@ -28,15 +36,27 @@ public:
     FrameRing& Ring();
 
 private:
-    void Decode();
-    void FailOpen(const OpenFailure& why);
+    // Everything the worker touches, kept alive by the worker too, so that a worker left behind
+    // by the destructor never touches freed memory.
+    struct Shared {
+        explicit Shared(const char* path);
 
-    std::string path;
-    FrameRing ring;
-    OpenFailure failure;  // written by the worker before it publishes the failed state
-    std::atomic<int> openState{FSOUND_OPENSTATE_OPENING};
-    std::atomic<unsigned> lengthFrames{0};
-    std::atomic<bool> decodeFinished{false};
-    std::atomic<bool> stopRequested{false};
+        std::string path;
+        FrameRing ring;
+        OpenFailure failure;  // written by the worker before it publishes the failed state
+        std::atomic<int> openState{FSOUND_OPENSTATE_OPENING};
+        std::atomic<unsigned> lengthFrames{0};
+        std::atomic<bool> decodeFinished{false};
+        std::atomic<bool> stopRequested{false};
+        std::mutex mutex;
+        std::condition_variable workerEnded;
+        bool workerDone = false;  // under mutex
+    };
+
+    static void Work(const std::shared_ptr<Shared>& shared);
+    static void Decode(Shared& shared);
+    static void FailOpen(Shared& shared, const OpenFailure& why);
+
+    std::shared_ptr<Shared> shared;
     std::thread worker;  // last, so that it starts once everything it uses exists
 };

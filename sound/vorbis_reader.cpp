@@ -35,20 +35,51 @@ VorbisReader::~VorbisReader()
         ov_clear(&file);
 }
 
-bool VorbisReader::Open(const char* path)
+size_t VorbisReader::ReadSource(void* bytes, size_t size, size_t count, void* opaque)
+{
+    const Source& source = *static_cast<Source*>(opaque);
+    if (source.cancel && source.cancel->load(std::memory_order_relaxed)) {
+        errno = ECANCELED;  // nothing read with errno set reads as an error, not the end
+        return 0;
+    }
+    return std::fread(bytes, size, count, source.file);
+}
+
+int VorbisReader::SeekSource(void* opaque, ogg_int64_t offset, int whence)
+{
+    const Source& source = *static_cast<Source*>(opaque);
+    if (source.cancel && source.cancel->load(std::memory_order_relaxed))
+        return -1;
+    return fseeko(source.file, off_t(offset), whence);
+}
+
+int VorbisReader::CloseSource(void* opaque)
+{
+    return std::fclose(static_cast<Source*>(opaque)->file);
+}
+
+long VorbisReader::TellSource(void* opaque)
+{
+    return long(ftello(static_cast<Source*>(opaque)->file));
+}
+
+bool VorbisReader::Open(const char* path, const std::atomic<bool>* cancel)
 {
     // Anything but a regular file is refused, as a FIFO or a device would never end or never start.
     int systemError = 0;
-    FILE* source = OpenRegularFile(path, &systemError);
-    if (!source) {
+    source.file = OpenRegularFile(path, &systemError);
+    if (!source.file) {
         if (systemError == 0)
             return Fail("not a regular file");
         return Fail(OpenErrorReason(systemError), systemError);
     }
+    source.cancel = cancel;
     // On failure the library leaves the file to its caller; on success it closes it at ov_clear.
-    if (ov_open_callbacks(source, &file, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
-        std::fclose(source);
-        return Fail("not Ogg Vorbis");
+    const ov_callbacks callbacks = {ReadSource, SeekSource, CloseSource, TellSource};
+    if (ov_open_callbacks(&source, &file, nullptr, 0, callbacks) != 0) {
+        std::fclose(source.file);
+        const bool cancelled = cancel && cancel->load(std::memory_order_relaxed);
+        return Fail(cancelled ? "closed while opening" : "not Ogg Vorbis");
     }
     open = true;
     if (!HasAcceptedFormat())

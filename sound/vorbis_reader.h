@@ -1,7 +1,9 @@
 // Reads a 44.1 kHz mono or stereo Ogg Vorbis file as stereo 16-bit frames, mono doubled.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include <vorbis/vorbisfile.h>
@@ -27,8 +29,9 @@ public:
 
     // False when the file is missing, is not a regular file, cannot be read, is not Ogg Vorbis,
     // cannot be measured, is not 44.1 kHz or has other than one or two channels (in any of its
-    // chained sections); Failure() then says which.
-    bool Open(const char* path);
+    // chained sections); Failure() then says which. Once *cancel turns true, every read and seek
+    // of the file fails, so that an open or a read under way gives up at its next one.
+    bool Open(const char* path, const std::atomic<bool>* cancel = nullptr);
     const OpenFailure& Failure() const;
     unsigned LengthFrames() const;
     // Decodes the next frames into room for maxReadFrames stereo frames: how many, 0 at the end,
@@ -36,9 +39,20 @@ public:
     int Read(int16_t* interleavedStereo);
 
 private:
+    // What the library's callbacks read through.
+    struct Source {
+        FILE* file = nullptr;
+        const std::atomic<bool>* cancel = nullptr;
+    };
+
+    static size_t ReadSource(void* bytes, size_t size, size_t count, void* source);
+    static int SeekSource(void* source, ogg_int64_t offset, int whence);
+    static int CloseSource(void* source);
+    static long TellSource(void* source);
     bool Fail(std::string reason, int systemError = 0);
     bool HasAcceptedFormat();
 
+    Source source;
     OggVorbis_File file{};
     bool open = false;
     int channels = 0;
