@@ -4,14 +4,33 @@
 #include <GL/glew.h>
 #include <GL/gl.h>
 
+#include <cstdio>
+#include <unistd.h>
+
 #include "app/show_gl.h"
 #include "intro/frame_math.h"
+#include "platform/log.h"
 #include "platform/stop_signals.h"
 
 namespace {
 
 constexpr int windowWidth = 800, windowHeight = 600;
 constexpr int windowAlphaBits = 32, windowDepthBits = 24;
+
+// The show whose window is open, whose sound a lost display closes.
+Show* showOnScreen = nullptr;
+
+// Nothing more can be shown once the display is gone, so the show ends at once, saying why.
+[[noreturn]] void EndForLostDisplay(const char* how)
+{
+    char line[256] = {};
+    std::snprintf(line, sizeof line, "Error: the display was lost (%s)\n", how);
+    LogMessage("%s", line);
+    std::fputs(line, stderr);
+    if (showOnScreen)
+        showOnScreen->CloseSound();
+    _exit(1);
+}
 
 }  // namespace
 
@@ -57,6 +76,8 @@ bool Show::OpenWindow()
         glfw2::Terminate();
         return false;
     }
+    showOnScreen = this;
+    glfw2::SetDisplayLostHandler(EndForLostDisplay);
     glfw2::SetWindowTitle("moirafest 05 zizidi - Drav+512");
     glfw2::Disable(glfw2::STICKY_KEYS);
     glfw2::SwapInterval(settings.swapInterval);

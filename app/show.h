@@ -46,7 +46,8 @@ public:
     // Starts the window library, opens the show's 800x600 window with its title, keys and swap
     // interval, starts the clock at 0, sets the GL state and fits the 4:3 picture to the
     // framebuffer the window got. False, with the library shut down again, when the window cannot
-    // be opened.
+    // be opened. From then on a lost display (the X server gone, the window destroyed) ends the
+    // process with code 1 after one line in the log and on stderr, the sound closed.
     bool OpenWindow();
     // Opens the music, runs the loading sequence and the warm-up frame, starts playback and sets
     // the clock to the show's first reading, 0.1 s.

@@ -4,9 +4,11 @@
 
 #include <GLFW/glfw3.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 
+#include "platform/display_watch.h"
 #include "platform/escape_key.h"
 
 namespace glfw2 {
@@ -18,6 +20,7 @@ GLFWwindow* window = nullptr;
 std::function<void()> beforeSwap;
 bool escapePressed = false;
 std::string lastError;
+DisplayLostHandler displayLost = nullptr;
 
 void NoteError(int, const char* description)
 {
@@ -40,6 +43,24 @@ void LeaveTheScreen()
     if (glfwGetWindowMonitor(window))
         glfwSetWindowMonitor(window, nullptr, 0, 0, width, height, GLFW_DONT_CARE);
     glfwHideWindow(window);
+}
+
+// The connection is gone, so nothing more may be asked of the library: it is left as it is.
+void EndForBrokenConnection()
+{
+    window = nullptr;
+    initialised = false;
+    if (displayLost)
+        displayLost("the connection to the display broke");
+    std::_Exit(1);
+}
+
+[[noreturn]] void EndForDestroyedWindow()
+{
+    Terminate();
+    if (displayLost)
+        displayLost("the window was destroyed");
+    std::_Exit(1);
 }
 
 bool IsOpen()
@@ -111,6 +132,7 @@ bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits,
     glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_FALSE);
     glfwSetKeyCallback(window, NoteKey);
     escapePressed = EscapeDownOnKeyboard();
+    WatchDisplayOf(window, EndForBrokenConnection);
     return true;
 }
 
@@ -148,6 +170,8 @@ void SwapBuffers()
     if (!IsOpen())
         return;
     glfwPollEvents();
+    if (WatchedWindowDestroyed())
+        EndForDestroyedWindow();
     if (!IsOpen()) {
         if (window)
             LeaveTheScreen();
@@ -156,6 +180,13 @@ void SwapBuffers()
     if (beforeSwap)
         beforeSwap();
     glfwSwapBuffers(window);
+    if (WatchedWindowDestroyed())
+        EndForDestroyedWindow();
+}
+
+void SetDisplayLostHandler(DisplayLostHandler handler)
+{
+    displayLost = handler;
 }
 
 void SetBeforeSwap(std::function<void()> paint)
@@ -199,6 +230,7 @@ void Terminate()
     beforeSwap = nullptr;
     escapePressed = false;
     glfwTerminate();
+    StopWatchingDisplay();
     initialised = false;
 }
 

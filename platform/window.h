@@ -36,6 +36,14 @@ double GetTime();
 // event processing that takes in a close request also hides the window and gives the desktop its
 // video mode back, so nothing frozen stays on the screen while the program finishes.
 void SwapBuffers();
+// Told, with a few words on how, when the display is lost while the window is open: the X server
+// gone or its connection broken, or the window destroyed by another client. A handler must end
+// the process; it runs after the library is shut down where the display still answers, and the
+// process ends with code 1 should it return.
+using DisplayLostHandler = void (*)(const char* how);
+// A lost display is noticed at once when the connection breaks, and at the next swap when the
+// window was destroyed.
+void SetDisplayLostHandler(DisplayLostHandler handler);
 // Runs paint (null: nothing) right before every swap until Terminate, e.g. to fill what lies
 // around the picture.
 void SetBeforeSwap(std::function<void()> paint);
