@@ -15,8 +15,11 @@
 
 namespace {
 
+// Only a regular file is read: a FIFO put in the log's place would block the reader.
 std::string ReadFile(const std::string& path)
 {
+    if (!std::filesystem::is_regular_file(path))
+        return "";
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();

@@ -1,12 +1,14 @@
 // The real show executable under its own Xvfb, driven as a viewer drives it: keys, close requests,
 // a full run, runs with missing or broken data, and runs a hostile or unlucky desktop brings
-// (signals, FIFOs, a quick tap of Escape, a read-only directory). Each run checks the exit code
-// and "demo.log".
+// (signals, FIFOs, a quick tap of Escape, a read-only directory, links and FIFOs as the log, music
+// that takes for ever to open, a display that goes away). Each run checks the exit code and
+// "demo.log".
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,16 +37,26 @@ constexpr double loadingTimeout = 90;
 constexpr size_t bytesPerFrame = 4;
 constexpr double framesPerSecond = 44100;
 
-// A normal run's log: the driver, any number of open waits, every picture, then playback.
-void ExpectNormalLog(std::string log, const std::string& driver = "dummy")
+constexpr const char* waitLine = "FMOD: Stream is openning... waiting 80ms\n";
+
+// The log after the driver line and the open waits, which come first; empty when the log does
+// not start with the driver line.
+std::string AfterOpenWaits(std::string log, const std::string& driver)
 {
     const std::string driverLine = "FMOD: Using " + driver + "\n";
-    ASSERT_EQ(log.compare(0, driverLine.size(), driverLine), 0) << log;
+    if (log.compare(0, driverLine.size(), driverLine) != 0)
+        return "";
     log.erase(0, driverLine.size());
-    const std::string waitLine = "FMOD: Stream is openning... waiting 80ms\n";
-    while (log.compare(0, waitLine.size(), waitLine) == 0)
-        log.erase(0, waitLine.size());
-    EXPECT_EQ(log, LoadingLines() + playbackLine);
+    while (log.compare(0, std::strlen(waitLine), waitLine) == 0)
+        log.erase(0, std::strlen(waitLine));
+    return log;
+}
+
+// A normal run's log: the driver, any number of open waits, every picture, then playback.
+void ExpectNormalLog(const std::string& log, const std::string& driver = "dummy")
+{
+    ASSERT_EQ(log.rfind("FMOD: Using " + driver + "\n", 0), 0u) << log;
+    EXPECT_EQ(AfterOpenWaits(log, driver), LoadingLines() + playbackLine);
 }
 
 // Frames of exact silence (16-bit stereo, every byte 0) at the start of raw PCM bytes.
@@ -272,14 +284,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BrokenData>& info) { return std::string(info.param.name); });
 
 // What a hostile or unlucky desktop does to the show: signals at any moment, a FIFO in place of a
-// data file, Escape tapped between two frames, a working directory the log cannot be written in.
-// Nothing may hang, every run ends as asked and says what went wrong.
-enum class Moment { loading, playing };  // when the act comes: as the captions load, or 2 s in
-enum class Act { none, signal, escapeTap };
+// data file, Escape tapped between two frames, a working directory the log cannot be written in,
+// links and FIFOs as the log, music whose open takes for ever, the display going away. Nothing
+// may hang, every run ends as asked and says what went wrong.
+enum class Moment {
+    windowShown,  // the window is up (for runs whose log cannot be watched)
+    openWait,     // the show waits for its music to open
+    loading,      // the captions load
+    playing,      // 2 s into the show
+};
+enum class Act { none, signal, escapeTap, killDisplay, destroyWindow };
 
 struct Hostile {
     const char* name;
     const char* fifoFor;  // the data file a FIFO with no writer stands in for, or null
+    void (*arrange)();    // more done to the working directory before the start, or null
     bool readOnlyDirectory;
     Moment moment;
     Act act;
@@ -287,14 +306,51 @@ struct Hostile {
     int exitCode;      // for the other acts
     const char* logText;
     size_t logTextCount;
-    const char* stderrText;  // null: standard error is not looked at
+    const char* stderrText;  // null: standard error is not looked at; {dir}: the working directory
     size_t stderrTextCount;
+    void (*expectAfter)();  // what else must hold once the show has ended, or null
 };
 
 // Named in test listings by its case name rather than its bytes.
 void PrintTo(const Hostile& c, std::ostream* out)
 {
     *out << c.name;
+}
+
+// A valid track whose file goes on in an 8 GB hole: the sound library reads it all, looking for
+// the end, which takes minutes.
+void MusicWithAHugeHole()
+{
+    const fs::path music = fs::path("data") / "zelk-zizidi.ogg";
+    fs::remove(music);
+    fs::copy_file(fs::path(ZIZIDI_DATA) / "zelk-zizidi.ogg", music);
+    fs::resize_file(music, uintmax_t(8) << 30);
+}
+
+void LogAsDanglingLink()
+{
+    fs::create_directory("elsewhere");
+    fs::create_symlink("elsewhere/new.log", "demo.log");
+}
+void NoFileMadeThroughTheLink()
+{
+    EXPECT_TRUE(fs::is_empty("elsewhere"));
+}
+void LogAsLinkToDevNull()
+{
+    fs::create_symlink("/dev/null", "demo.log");
+}
+void DevNullStillADevice()
+{
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+void LogAsFifo()
+{
+    ASSERT_EQ(mkfifo("demo.log", 0644), 0);
+}
+void FifoLeftAlone()
+{
+    EXPECT_TRUE(fs::is_fifo("demo.log"));
 }
 
 class HostileRun : public ShowRun, public testing::WithParamInterface<Hostile> {
@@ -304,9 +360,15 @@ protected:
     {
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back(), '\n') << log;
-        const size_t pictures = log.find("ESDevILTexture");
-        ASSERT_NE(pictures, std::string::npos) << log;
-        EXPECT_EQ(LoadingLines().compare(0, log.size() - pictures, log, pictures), 0) << log;
+        const std::string rest = AfterOpenWaits(log, "dummy");
+        const std::string normalRest = LoadingLines() + playbackLine;
+        EXPECT_EQ(normalRest.compare(0, rest.size(), rest), 0) << log;
+    }
+
+    static std::string InWorkDir(std::string text, const std::string& directory)
+    {
+        const size_t at = text.find("{dir}");
+        return at == std::string::npos ? text : text.replace(at, 5, directory);
     }
 };
 
@@ -317,23 +379,31 @@ TEST_P(HostileRun, NeverHangsAndEndsAsAsked)
         fs::remove(fs::path("data") / c.fifoFor);
         ASSERT_EQ(mkfifo((fs::path("data") / c.fifoFor).c_str(), 0644), 0);
     }
+    if (c.arrange)
+        c.arrange();
     ShowProcess& run = Start({}, c.readOnlyDirectory);
     if (c.act != Act::none) {
-        // Read-only, the show has no log to watch; a tap once its window is up ends it after
-        // its first frame.
-        if (c.readOnlyDirectory)
+        if (c.moment == Moment::windowShown) {
             ASSERT_TRUE(WaitForWindow());
-        else if (c.moment == Moment::loading)
-            ASSERT_TRUE(run.WaitForLog(loadingCaptionsLine, loadingTimeout)) << run.Log();
-        else
-            ASSERT_TRUE(run.WaitForLog(playbackLine, loadingTimeout)) << run.Log();
+        } else {
+            const char* line = c.moment == Moment::openWait  ? waitLine
+                               : c.moment == Moment::loading ? loadingCaptionsLine
+                                                             : playbackLine;
+            ASSERT_TRUE(run.WaitForLog(line, loadingTimeout)) << run.Log();
+        }
         if (c.moment == Moment::playing)
             std::this_thread::sleep_for(std::chrono::seconds(2));
     }
     if (c.act == Act::escapeTap) {
+        // Once the window is up, a tap ends the show after its first frame.
         Escape("keydown");
         usleep(20000);
         Escape("keyup");
+    }
+    if (c.act == Act::killDisplay)
+        xvfb.Kill();
+    if (c.act == Act::destroyWindow) {
+        ASSERT_TRUE(DestroyWindowByTitle(windowTitle));
     }
     if (c.act == Act::signal) {
         run.Signal(c.signalNumber);
@@ -343,41 +413,64 @@ TEST_P(HostileRun, NeverHangsAndEndsAsAsked)
             ExpectNormalLog(run.Log());
         else
             ExpectCompleteLinesOfANormalLog(run.Log());
+    } else if (c.act == Act::killDisplay || c.act == Act::destroyWindow) {
+        EXPECT_EQ(run.WaitForExit(2.0), c.exitCode) << run.StandardError();
     } else {
         EXPECT_EQ(run.WaitForExit(loadingTimeout), c.exitCode) << run.StandardError();
     }
     EXPECT_EQ(Count(run.Log(), c.logText), c.logTextCount) << run.Log();
     if (c.stderrText) {
-        EXPECT_EQ(Count(run.StandardError(), c.stderrText), c.stderrTextCount)
+        EXPECT_EQ(Count(run.StandardError(), InWorkDir(c.stderrText, workDir.path())),
+                  c.stderrTextCount)
             << run.StandardError();
     }
+    if (c.expectAfter)
+        c.expectAfter();
 }
 
-constexpr const char* readOnlyWarning = "Warning: cannot write demo.log: ";
+constexpr const char* logWarning = "Warning: cannot write {dir}/demo.log: ";
+constexpr const char* brokenConnectionLine =
+    "Error: the display was lost (the connection to the X server broke)\n";
+constexpr const char* destroyedWindowLine = "Error: the display was lost (the window was destroyed)\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Desktop, HostileRun,
     testing::Values(
-        Hostile{"SigintMidShow", nullptr, false, Moment::playing, Act::signal, SIGINT, 0,
-                playbackLine, 1, nullptr, 0},
-        Hostile{"SigtermMidShow", nullptr, false, Moment::playing, Act::signal, SIGTERM, 0,
-                playbackLine, 1, nullptr, 0},
-        Hostile{"SighupMidShow", nullptr, false, Moment::playing, Act::signal, SIGHUP, 0,
-                playbackLine, 1, nullptr, 0},
-        Hostile{"SigtermDuringLoading", nullptr, false, Moment::loading, Act::signal, SIGTERM, 0,
-                playbackLine, 0, nullptr, 0},
-        Hostile{"EscapeTappedFor20Milliseconds", nullptr, false, Moment::playing, Act::escapeTap,
-                0, 0, playbackLine, 1, nullptr, 0},
-        Hostile{"FifoAsCaption", "text5.bmp", false, Moment::playing, Act::escapeTap, 0, 0,
-                "ERROR: not a regular file ./data/text5.bmp\r\n", 2, nullptr, 0},
-        Hostile{"FifoAsSyncPoints", "syncpoints.ess", false, Moment::playing, Act::escapeTap, 0, 0,
-                "Sync points: cannot open ./data/syncpoints.ess\n", 1, nullptr, 0},
-        Hostile{"FifoAsMusic", "zelk-zizidi.ogg", false, Moment::loading, Act::none, 0, 1,
+        Hostile{"SigintMidShow", nullptr, nullptr, false, Moment::playing, Act::signal, SIGINT, 0,
+                playbackLine, 1, nullptr, 0, nullptr},
+        Hostile{"SigtermMidShow", nullptr, nullptr, false, Moment::playing, Act::signal, SIGTERM,
+                0, playbackLine, 1, nullptr, 0, nullptr},
+        Hostile{"SighupMidShow", nullptr, nullptr, false, Moment::playing, Act::signal, SIGHUP, 0,
+                playbackLine, 1, nullptr, 0, nullptr},
+        Hostile{"SigtermDuringLoading", nullptr, nullptr, false, Moment::loading, Act::signal,
+                SIGTERM, 0, playbackLine, 0, nullptr, 0, nullptr},
+        Hostile{"SigtermWhileTheMusicTakesForEverToOpen", nullptr, MusicWithAHugeHole, false,
+                Moment::openWait, Act::signal, SIGTERM, 0, "FMOD: Using dummy\n", 1, nullptr, 0,
+                nullptr},
+        Hostile{"EscapeTappedFor20Milliseconds", nullptr, nullptr, false, Moment::playing,
+                Act::escapeTap, 0, 0, playbackLine, 1, nullptr, 0, nullptr},
+        Hostile{"FifoAsCaption", "text5.bmp", nullptr, false, Moment::playing, Act::escapeTap, 0,
+                0, "ERROR: not a regular file ./data/text5.bmp\r\n", 2, nullptr, 0, nullptr},
+        Hostile{"FifoAsSyncPoints", "syncpoints.ess", nullptr, false, Moment::playing,
+                Act::escapeTap, 0, 0, "Sync points: cannot open ./data/syncpoints.ess\n", 1,
+                nullptr, 0, nullptr},
+        Hostile{"FifoAsMusic", "zelk-zizidi.ogg", nullptr, false, Moment::loading, Act::none, 0, 1,
                 "Cant find ./data/zelk-zizidi.ogg!GetLastError: none\n"
                 "Music: cannot play ./data/zelk-zizidi.ogg: not a regular file\n", 1,
-                "Music: cannot play ./data/zelk-zizidi.ogg: not a regular file\n", 1},
-        Hostile{"ReadOnlyDirectory", nullptr, true, Moment::playing, Act::escapeTap, 0, 0,
-                "FMOD", 0, readOnlyWarning, 1}),
+                "Music: cannot play ./data/zelk-zizidi.ogg: not a regular file\n", 1, nullptr},
+        Hostile{"ReadOnlyDirectory", nullptr, nullptr, true, Moment::windowShown, Act::escapeTap,
+                0, 0, "FMOD", 0, logWarning, 1, nullptr},
+        Hostile{"LogAsDanglingLink", nullptr, LogAsDanglingLink, false, Moment::playing,
+                Act::escapeTap, 0, 0, playbackLine, 1, "Warning", 0, NoFileMadeThroughTheLink},
+        Hostile{"LogAsLinkToDevNull", nullptr, LogAsLinkToDevNull, false, Moment::playing,
+                Act::escapeTap, 0, 0, playbackLine, 1, "Warning", 0, DevNullStillADevice},
+        Hostile{"LogAsFifo", nullptr, LogAsFifo, false, Moment::windowShown, Act::escapeTap, 0, 0,
+                "FMOD", 0, logWarning, 1, FifoLeftAlone},
+        Hostile{"DisplayKilledMidShow", nullptr, nullptr, false, Moment::playing,
+                Act::killDisplay, 0, 1, brokenConnectionLine, 1, brokenConnectionLine, 1, nullptr},
+        Hostile{"WindowDestroyedByAnotherClientMidShow", nullptr, nullptr, false,
+                Moment::playing, Act::destroyWindow, 0, 1, destroyedWindowLine, 1,
+                destroyedWindowLine, 1, nullptr}),
     [](const testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
 
 }  // namespace

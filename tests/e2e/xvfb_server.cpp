@@ -62,3 +62,12 @@ XvfbServer::~XvfbServer()
         waitpid(pid, nullptr, 0);
     }
 }
+
+void XvfbServer::Kill()
+{
+    if (pid > 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+}

@@ -13,6 +13,8 @@ public:
     XvfbServer& operator=(const XvfbServer&) = delete;
 
     bool running() const { return pid > 0; }
+    // Ends the server at once, as a crash or a killed session would, cutting every client off.
+    void Kill();
     const std::string& display() const { return name; }
 
 private:

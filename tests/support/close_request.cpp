@@ -1,5 +1,5 @@
-// Finds a window by its title, sends it what a window manager sends when the viewer closes it,
-// and sees whether it is on the screen.
+// Finds a window by its title, sends it what a window manager sends when the viewer closes it or
+// destroys it as another client, and sees whether it is on the screen.
 #include "tests/support/close_request.h"
 
 #include <X11/Xlib.h>
@@ -43,6 +43,20 @@ bool SendCloseRequest(const char* windowTitle)
         event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
         event.xclient.data.l[1] = CurrentTime;
         XSendEvent(display, window, False, NoEventMask, &event);
+        XSync(display, False);
+    }
+    XCloseDisplay(display);
+    return window != 0;
+}
+
+bool DestroyWindowByTitle(const char* windowTitle)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const Window window = FindWindowByTitle(display, DefaultRootWindow(display), windowTitle);
+    if (window) {
+        XDestroyWindow(display, window);
         XSync(display, False);
     }
     XCloseDisplay(display);
