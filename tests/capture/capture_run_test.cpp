@@ -1,17 +1,23 @@
 // Short real captures of the show under Xvfb: PNG frames with their music, in order and the same
-// on every run, with no sound device and the show's log untouched; with ffmpeg installed an upload-ready MP4 and a Matroska file; a refused size.
+// on every run, with no sound device and the show's log untouched; with ffmpeg installed an
+// upload-ready MP4 and a Matroska file, and a video that still plays after Ctrl+C; sizes refused
+// by the encoder and the driver.
 #include <gtest/gtest.h>
 
 #include <IL/il.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/support/scoped_work_dir.h"
 
@@ -231,13 +237,79 @@ TEST_F(CaptureRun, TwoCapturesOfTheSameRangeGiveTheSameFramesAndMatroskaCarriesF
     EXPECT_EQ(frameHashes[0], frameHashes[1]);
 }
 
+// Ctrl+C a few frames in: the capture stops after the frame in progress, ffmpeg finishes the
+// video, which plays and holds every frame made, and the capture ends by the signal.
+TEST_F(CaptureRun, InterruptedItLeavesAVideoThatPlaysUpToTheLastFrameMade)
+{
+    if (!HasFfmpeg())
+        GTEST_SKIP() << "ffmpeg is not installed";
+
+    const pid_t capture = fork();
+    if (capture == 0) {
+        std::freopen("capture.out", "w", stderr);
+        std::signal(SIGINT, SIG_DFL);
+        execl(ZIZIDI_CAPTURE, ZIZIDI_CAPTURE, "--from", "10", "--to", "30", "--out", "stopped.mp4",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // The progress line, rewritten in place, says how many frames are done.
+    const auto framesDone = [] {
+        const std::string progress = FileBytes("capture.out");
+        const size_t at = progress.rfind("frame ");
+        return at == std::string::npos ? 0 : std::atoi(progress.c_str() + at + 6);
+    };
+    for (int wait = 0; wait < 1200 && framesDone() < 3; ++wait)
+        usleep(100000);
+    kill(capture, SIGINT);
+    int status = 0;
+    waitpid(capture, &status, 0);
+    const std::string output = FileBytes("capture.out");
+    ASSERT_TRUE(WIFSIGNALED(status)) << output;
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
+
+    const size_t said = output.find("stopped after ");
+    ASSERT_NE(said, std::string::npos) << output;
+    const int framesMade = std::atoi(output.c_str() + said + std::strlen("stopped after "));
+    EXPECT_GE(framesMade, 3) << output;
+    EXPECT_LT(framesMade, 1200) << output;
+    const std::string hashes =
+        CommandOutput("ffmpeg -v error -i stopped.mp4 -map 0:v -f framemd5 - | grep -v '^#'");
+    EXPECT_EQ(std::count(hashes.begin(), hashes.end(), '\n'), framesMade) << output;
+}
+
+// Refused at once, before anything is rendered: x264 takes at most 16384 pixels a side, ffmpeg
+// no frame with (width + 128) x (height + 128) from 2^28 up.
+TEST_F(CaptureRun, ASizeTheEncoderCannotTakeIsRefusedAtOnceWithExitCode2)
+{
+    if (!HasFfmpeg())
+        GTEST_SKIP() << "ffmpeg is not installed";
+
+    struct Case {
+        const char* size;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"16384x16384", "(width + 128) x (height + 128)"},
+                          Case{"16386x1000", "at most 16384 pixels a side"}}) {
+        const auto start = std::chrono::steady_clock::now();
+        const CaptureResult run = Capture(std::string("--size ") + c.size + " --out refused.mp4");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << c.size;
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find(std::string("cannot encode a ") + c.size + " frame"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists("refused.mp4"));
+    }
+}
+
 TEST_F(CaptureRun, ASizeTheDriverCannotRenderIsRefusedWithExitCode2)
 {
-    const CaptureResult run = Capture("--to 0.1 --size 20000x15000 --out refused.mp4");
+    // PNG frames, so that the encoder's own limits do not come first.
+    const CaptureResult run = Capture("--to 0.1 --size 20000x15000 --frames --out refused");
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_NE(run.output.find("cannot render a 20000x15000 frame"), std::string::npos)
         << run.output;
-    EXPECT_FALSE(fs::exists("refused.mp4"));
+    EXPECT_FALSE(fs::exists("refused"));
 }
 
 }  // namespace

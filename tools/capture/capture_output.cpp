@@ -29,7 +29,18 @@ bool MakeTemporaryWav(std::string& path)
     return true;
 }
 
+// The encoder on PATH, unless PNG frames are asked for.
+std::string ChosenFfmpeg(const CaptureOptions& options)
+{
+    return options.forceFrames ? "" : FindFfmpeg();
+}
+
 }  // namespace
+
+std::string OutputSizeProblem(const CaptureOptions& options)
+{
+    return ChosenFfmpeg(options).empty() ? "" : FfmpegSizeProblem(options.width, options.height);
+}
 
 CaptureOutput::~CaptureOutput()
 {
@@ -43,7 +54,7 @@ bool CaptureOutput::Start(const CaptureOptions& options, const DecodedMusic& mus
 {
     const int64_t firstMusicFrame = MusicFrameOfFrame(range.first, options.fps);
     const int64_t musicFrames = MusicFrameOfFrame(range.end, options.fps) - firstMusicFrame;
-    const std::string ffmpeg = options.forceFrames ? "" : FindFfmpeg();
+    const std::string ffmpeg = ChosenFfmpeg(options);
 
     if (!ffmpeg.empty()) {
         const std::string video = options.out.empty() ? defaultVideo : options.out;

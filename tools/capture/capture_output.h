@@ -9,6 +9,10 @@
 #include "tools/capture/music_level.h"
 #include "tools/capture/show_clock.h"
 
+// Why the output these options choose cannot take frames of their size, empty when it can; known
+// before anything is rendered.
+std::string OutputSizeProblem(const CaptureOptions& options);
+
 class CaptureOutput {
 public:
     CaptureOutput() = default;

@@ -1,7 +1,10 @@
 // Runs ffmpeg as a child process reading raw RGB frames on its standard input.
 #include "tools/capture/ffmpeg_sink.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -19,6 +22,11 @@ extern char** environ;
 namespace {
 
 constexpr const char* matroskaExtension = ".mkv";
+// The encoder's limits, as ffmpeg 5.1 with x264 here reports them ("invalid width x height",
+// "Picture size ... is invalid").
+constexpr int x264LargestSide = 16384;
+constexpr int64_t imageCheckMargin = 128;
+constexpr int64_t imageCheckBytesPerPixel = 8;
 
 class FfmpegSink : public FrameSink {
 public:
@@ -105,7 +113,19 @@ bool IsMatroskaPath(const std::string& outPath)
 {
     const size_t length = std::strlen(matroskaExtension);
     return outPath.size() > length &&
-           outPath.compare(outPath.size() - length, length, matroskaExtension) == 0;
+           std::equal(outPath.end() - length, outPath.end(), matroskaExtension,
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+std::string FfmpegSizeProblem(int width, int height)
+{
+    if (width > x264LargestSide || height > x264LargestSide)
+        return "the H.264 encoder takes at most " + std::to_string(x264LargestSide) +
+               " pixels a side";
+    if (imageCheckBytesPerPixel * (width + imageCheckMargin) * (height + imageCheckMargin) >= INT_MAX)
+        return "ffmpeg takes frames only while (width + 128) x (height + 128) stays under " +
+               std::to_string((int64_t(INT_MAX) + 1) / imageCheckBytesPerPixel);
+    return "";
 }
 
 std::string FindFfmpeg()
@@ -140,8 +160,14 @@ std::unique_ptr<FrameSink> StartFfmpeg(const std::string& ffmpegPath, const std:
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = -1;
-    const int result = posix_spawn(&pid, ffmpegPath.c_str(), &actions, nullptr, argv.data(), environ);
+    const int result =
+        posix_spawn(&pid, ffmpegPath.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[0]);
     if (result != 0) {

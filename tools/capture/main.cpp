@@ -4,6 +4,7 @@
 #include <future>
 #include <string>
 
+#include "platform/stop_signals.h"
 #include "tools/capture/capture_options.h"
 #include "tools/capture/capture_output.h"
 #include "tools/capture/music_decoder.h"
@@ -39,7 +40,17 @@ int main(int argc, char** argv)
     FrameRange range;
     if (!SelectFrames(options.from, options.to, options.fps, range, error))
         return Fail(error, exitBadOptions);
+    const std::string sizeProblem = OutputSizeProblem(options);
+    if (!sizeProblem.empty()) {
+        return Fail("cannot encode a " + std::to_string(options.width) + "x" +
+                        std::to_string(options.height) + " frame: " + sizeProblem +
+                        "; choose a smaller --size",
+                    exitBadOptions);
+    }
 
+    // Ctrl+C, SIGTERM and SIGHUP end the capture after the frame in progress, with what was made
+    // written out in full. Caught first, so that no library started later takes them over.
+    CatchStopSignals();
     // A dead ffmpeg shows as a failed write, reported with the rest, not as a silent exit.
     std::signal(SIGPIPE, SIG_IGN);
 
@@ -59,6 +70,10 @@ int main(int argc, char** argv)
         return Fail(error, exitFailed);
     }
     show.Load();
+    if (StopRequested()) {
+        std::fputs("zizidi-capture: stopped before the first frame\n", stderr);
+        EndByStopSignal();
+    }
     if (!decoded.get())
         return Fail(decodeError, exitFailed);
     CaptureOutput output;
@@ -84,7 +99,8 @@ int main(int argc, char** argv)
     };
     // Frame N is taken once frame N + 1 is drawn: a driver that reads back asynchronously does so
     // while the next frame is drawn, and the encoder works on N while N + 2 is drawn.
-    for (int64_t frame = range.first; frame < range.end; ++frame) {
+    int64_t frame = range.first;
+    for (; frame < range.end && !StopRequested(); ++frame) {
         const int64_t played = MusicFrameOfFrame(frame, options.fps);
         show.Draw(ShowTimeOfFrame(frame, options.fps), LevelAt(music, played),
                   static_cast<unsigned>(played));
@@ -100,6 +116,15 @@ int main(int argc, char** argv)
     // The video is complete before the window goes, so a display lost by now cannot cost it.
     if (!output.Finish(error))
         return Fail(error, exitFailed);
+    if (StopRequested()) {
+        std::fprintf(stderr,
+                     "zizidi-capture: stopped after %lld of %lld frames, up to %.3f s of video, "
+                     "all of them written\n",
+                     static_cast<long long>(frame - range.first),
+                     static_cast<long long>(range.end - range.first),
+                     double(frame) / options.fps);
+    }
     show.Close();
+    EndByStopSignal();
     return 0;
 }
