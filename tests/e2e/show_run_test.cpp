@@ -430,7 +430,7 @@ TEST_P(HostileRun, NeverHangsAndEndsAsAsked)
 
 constexpr const char* logWarning = "Warning: cannot write {dir}/demo.log: ";
 constexpr const char* brokenConnectionLine =
-    "Error: the display was lost (the connection to the X server broke)\n";
+    "Error: the display was lost (the connection to the display broke)\n";
 constexpr const char* destroyedWindowLine = "Error: the display was lost (the window was destroyed)\n";
 
 INSTANTIATE_TEST_SUITE_P(
