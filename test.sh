@@ -3,7 +3,7 @@
 # its own Xvfb; sound goes to SDL's dummy driver.
 set -euo pipefail
 cd "$(dirname "$0")"
-EXTRA_PACKAGES="xvfb xdotool xauth x11-utils clang libclang-rt-dev ffmpeg" source tools/ensure_build.sh
+EXTRA_PACKAGES="xvfb xdotool xauth x11-utils clang libclang-rt-dev ffmpeg apitrace" source tools/ensure_build.sh
 
 xvfbPid=""
 stopXvfb() { [ -n "$xvfbPid" ] && kill "$xvfbPid" 2>/dev/null; wait "$xvfbPid" 2>/dev/null || true; }

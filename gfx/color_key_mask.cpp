@@ -1,10 +1,7 @@
 // Building a caption's colour-key mask: the key colour becomes white in the mask and black in the picture.
 #include "gfx/color_key_mask.h"
 
-#include <GL/glew.h>
-#define ILUT_USE_OPENGL
-#include <IL/ilut.h>
-
+#include "gfx/image_library.h"
 #include "gfx/texture.h"
 
 namespace {
@@ -59,11 +56,11 @@ ESDevILTexture* ESDevILTexture::MakeColorKeyMask(int r, int g, int b)
     ilBindImage(mask->imageId);
     mask->data = ilGetData();
     ilBindImage(mask->imageId);
-    iluGetImageInfo(&mask->info);
+    mask->info = BoundPictureSize();
     CutColorKeyMask(mask->data, mask->info.Width, mask->info.Height, r, g, b);
 
     ilBindImage(imageId);
-    iluGetImageInfo(&info);
+    info = BoundPictureSize();
     ilBindImage(imageId);
     data = ilGetData();
     BlackenColorKey(data, info.Width, info.Height, r, g, b);

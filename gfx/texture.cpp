@@ -1,9 +1,7 @@
-// Loading, binding and releasing pictures through DevIL and ILUT.
+// Loading, binding and releasing pictures through the image library's IL, ILU and ILUT calls.
 #include "gfx/texture.h"
 
-#include <GL/glew.h>
-#define ILUT_USE_OPENGL
-#include <IL/ilut.h>
+#include "gfx/image_library.h"
 
 #include <cstdint>
 #include <cstring>
@@ -117,7 +115,7 @@ void ESDevILTexture::Load(const char* newPath)
         ilBindImage(imageId);
     }
     ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE);
-    iluGetImageInfo(&info);
+    info = BoundPictureSize();
     iluFlipImage();
     data = ilGetData();
     texId = ilutGLBindMipmaps();

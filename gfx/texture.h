@@ -1,9 +1,12 @@
-// A picture read through DevIL, kept as RGBA bytes in DevIL's memory and uploaded as a mipmapped
-// GL texture; a caption pairs one with its colour-key mask.
+// A picture read through the image library (DevIL), kept as RGBA bytes in the library's memory and
+// uploaded as a mipmapped GL texture; a caption pairs one with its colour-key mask.
 #pragma once
 
-#include <IL/il.h>
-#include <IL/ilu.h>
+// A picture's size in pixels, as the image library reported it after loading.
+struct PictureSize {
+    unsigned Width = 0;
+    unsigned Height = 0;
+};
 
 class ESDevILTexture {
 public:
@@ -29,9 +32,9 @@ public:
     // blackens the key colour in this picture and uploads both again. This texture owns the mask.
     ESDevILTexture* MakeColorKeyMask(int r, int g, int b);
 
-    ILuint imageId = 0;
+    unsigned int imageId = 0;
     unsigned int texId = 0;
-    ILinfo info = {};
+    PictureSize info;
     unsigned char* data = nullptr;
     ESDevILTexture* mask = nullptr;
     char path[pathCapacity] = {};

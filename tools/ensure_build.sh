@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config googletest libgtest-dev
           libglfw3-dev libglew-dev libglu1-mesa-dev libgl1-mesa-dri libdevil-dev
-          libsdl2-dev libvorbis-dev libfreetype-dev fonts-dejavu-core libx11-dev
+          libsdl2-dev libvorbis-dev libfreetype-dev fonts-dejavu-core libx11-dev libstb-dev
           ${EXTRA_PACKAGES:-})
 
 missing=()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/color_key_mask.h"
+#include "gfx/image_library.h"
 #include "gfx/texture.h"
 #include "tests/gfx/picture_files.h"
 #include "tests/gfx/texture_readback.h"

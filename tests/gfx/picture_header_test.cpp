@@ -2,7 +2,7 @@
 // field is refused with its reason; other files are left to DevIL; the show's own pictures pass.
 #include <gtest/gtest.h>
 
-#include <IL/il.h>
+#include "gfx/image_library.h"
 
 #include <cstdint>
 #include <string>

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/image_library.h"
 #include "gfx/texture.h"
 #include "tests/gfx/picture_files.h"
 #include "tests/gfx/texture_readback.h"

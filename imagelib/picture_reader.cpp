@@ -1,0 +1,176 @@
+// ilLoadImage: reads a BMP or TGA file into the bound image, keeping DevIL's row order and errors.
+#include <stb/stb_image.h>
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "imagelib/image_store.h"
+
+namespace imagelib {
+namespace {
+
+enum class Format { bmp, tga, byContent };
+
+bool EqualIgnoringCase(const char* a, const char* b)
+{
+    for (; *a && *b; ++a, ++b) {
+        if (std::tolower(static_cast<unsigned char>(*a)) !=
+            std::tolower(static_cast<unsigned char>(*b)))
+            return false;
+    }
+    return *a == *b;
+}
+
+// The decoder is chosen by what follows the path's last dot, as DevIL chooses it.
+Format FormatOf(const char* path)
+{
+    const char* dot = std::strrchr(path, '.');
+    if (!dot)
+        return Format::byContent;
+    for (const char* name : {"bmp", "dib"}) {
+        if (EqualIgnoringCase(dot + 1, name))
+            return Format::bmp;
+    }
+    for (const char* name : {"tga", "vda", "icb", "vst"}) {
+        if (EqualIgnoringCase(dot + 1, name))
+            return Format::tga;
+    }
+    return Format::byContent;
+}
+
+struct FileBytes {
+    bool opened = false;
+    std::string bytes;  // empty as well when the file could not be read, e.g. a directory
+};
+
+FileBytes ReadFile(const char* path)
+{
+    FileBytes file;
+    std::ifstream in(path, std::ios::binary);
+    file.opened = static_cast<bool>(in);
+    if (file.opened)
+        file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return file;
+}
+
+uint32_t LittleEndian(const std::string& bytes, size_t at, int count)
+{
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+bool LooksLikeBmp(const std::string& bytes)
+{
+    return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+}
+
+constexpr size_t bmpInfoSizeAt = 14, bmpHeightAt = 22, bmpBitsAt = 28, bmpCompressionAt = 30;
+constexpr uint32_t bmpCoreHeaderSize = 12;
+constexpr size_t tgaHeaderSize = 18, tgaDescriptorAt = 17;
+constexpr uint8_t tgaTopRowFirst = 0x20;
+
+// A bitmap is stored top row first when its information header gives a negative height; the
+// 12-byte core header has no sign.
+ILenum BmpOrigin(const std::string& bytes)
+{
+    const uint32_t infoSize = LittleEndian(bytes, bmpInfoSizeAt, 4);
+    if (infoSize == bmpCoreHeaderSize)
+        return IL_ORIGIN_LOWER_LEFT;
+    const int32_t height = static_cast<int32_t>(LittleEndian(bytes, bmpHeightAt, 4));
+    return height < 0 ? IL_ORIGIN_UPPER_LEFT : IL_ORIGIN_LOWER_LEFT;
+}
+
+// DevIL refuses an uncompressed bitmap whose rows run past the end of its file; stb_image would
+// read the missing bytes as black.
+bool BmpPixelsCutShort(const std::string& bytes, int width, int height)
+{
+    constexpr uint32_t rgb = 0, bitFields = 3;
+    constexpr size_t coreBitsAt = 24, pixelDataOffsetAt = 10;
+    const bool core = LittleEndian(bytes, bmpInfoSizeAt, 4) == bmpCoreHeaderSize;
+    const uint32_t bits = LittleEndian(bytes, core ? coreBitsAt : bmpBitsAt, 2);
+    const uint32_t compression = core ? rgb : LittleEndian(bytes, bmpCompressionAt, 4);
+    if (compression != rgb && compression != bitFields)
+        return false;
+    const uint64_t stride = (uint64_t(width) * bits + 31) / 32 * 4;
+    return LittleEndian(bytes, pixelDataOffsetAt, 4) + stride * uint64_t(height) > bytes.size();
+}
+
+ILenum TgaOrigin(const std::string& bytes)
+{
+    const auto descriptor = static_cast<uint8_t>(bytes[tgaDescriptorAt]);
+    return descriptor & tgaTopRowFirst ? IL_ORIGIN_UPPER_LEFT : IL_ORIGIN_LOWER_LEFT;
+}
+
+// A decode failure in DevIL's words: a picture too large to hold, or a broken header.
+ILenum DecodeError()
+{
+    const char* reason = stbi_failure_reason();
+    if (reason && (std::strcmp(reason, "too large") == 0 || std::strcmp(reason, "outofmem") == 0))
+        return IL_OUT_OF_MEMORY;
+    return IL_INVALID_FILE_HEADER;
+}
+
+ILboolean Fail(ILenum error)
+{
+    PushError(error);
+    return IL_FALSE;
+}
+
+}  // namespace
+
+ILboolean ilLoadImage(const char* path)
+{
+    Image* image = BoundImage();
+    if (!image)
+        return Fail(IL_ILLEGAL_OPERATION);
+    if (!path || !*path)
+        return Fail(IL_INVALID_PARAM);
+
+    Format format = FormatOf(path);
+    const FileBytes file = ReadFile(path);
+    if (format == Format::byContent) {
+        // DevIL guesses the format of an unknown extension from the content and, finding none
+        // it knows (an unopened file has none), blames the extension.
+        const auto* bytes = reinterpret_cast<const stbi_uc*>(file.bytes.data());
+        const int size = static_cast<int>(file.bytes.size());
+        int width = 0, height = 0, channels = 0;
+        if (!file.opened || !stbi_info_from_memory(bytes, size, &width, &height, &channels))
+            return Fail(IL_INVALID_EXTENSION);
+        format = LooksLikeBmp(file.bytes) ? Format::bmp : Format::tga;
+    }
+    if (!file.opened)
+        return Fail(IL_COULD_NOT_OPEN_FILE);
+    const bool bmp = format == Format::bmp;
+    if (bmp ? !LooksLikeBmp(file.bytes) : LooksLikeBmp(file.bytes) || file.bytes.size() < tgaHeaderSize)
+        return Fail(IL_INVALID_FILE_HEADER);
+
+    int width = 0, height = 0, channels = 0;
+    stbi_set_flip_vertically_on_load(0);
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.bytes.data()),
+                                            static_cast<int>(file.bytes.size()), &width, &height,
+                                            &channels, bytesPerPixel);
+    if (!pixels)
+        return Fail(DecodeError());
+    if (bmp && BmpPixelsCutShort(file.bytes, width, height)) {
+        stbi_image_free(pixels);
+        return Fail(IL_FILE_READ_ERROR);
+    }
+
+    image->width = static_cast<ILuint>(width);
+    image->height = static_cast<ILuint>(height);
+    image->origin = bmp ? BmpOrigin(file.bytes) : TgaOrigin(file.bytes);
+    image->pixels.assign(pixels, pixels + size_t{image->width} * image->height * bytesPerPixel);
+    stbi_image_free(pixels);
+    // stb_image hands the top row first; a lower-left image keeps the bottom row first.
+    if (image->origin == IL_ORIGIN_LOWER_LEFT)
+        iluFlipImage();
+    return IL_TRUE;
+}
+
+}  // namespace imagelib
