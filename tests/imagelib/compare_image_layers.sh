@@ -4,7 +4,7 @@
 # bytes, uploaded levels, error texts, log lines) and their GL calls must be the same.
 # Usage: compare_image_layers.sh DEVIL_PROBE OWN_PROBE DATA_DIR
 set -euo pipefail
-devilProbe=$1 ownProbe=$2 dataDir=$3
+devilProbe=$(realpath "$1") ownProbe=$(realpath "$2") dataDir=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
