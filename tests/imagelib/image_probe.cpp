@@ -17,6 +17,10 @@
 
 namespace {
 
+// Built before main and before any GL context, as the show's textures are, so that the library's
+// start-up calls without a context are compared too.
+ESDevILTexture builtBeforeTheWindow;
+
 uint64_t Fnv1a(const unsigned char* bytes, size_t count)
 {
     uint64_t hash = 0xcbf29ce484222325u;
