@@ -3,12 +3,12 @@
 
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "imagelib/image_store.h"
+#include "platform/regular_file.h"
 
 namespace imagelib {
 namespace {
@@ -44,16 +44,22 @@ Format FormatOf(const char* path)
 
 struct FileBytes {
     bool opened = false;
-    std::string bytes;  // empty as well when the file could not be read, e.g. a directory
+    std::string bytes;
 };
 
+// Only a regular file is read: a FIFO or a device would hold the read, and a directory counts as
+// a file that cannot be opened.
 FileBytes ReadFile(const char* path)
 {
     FileBytes file;
-    std::ifstream in(path, std::ios::binary);
-    file.opened = static_cast<bool>(in);
-    if (file.opened)
-        file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    FILE* stream = OpenRegularFile(path);
+    file.opened = stream != nullptr;
+    if (!stream)
+        return file;
+    char chunk[65536];
+    for (size_t count; (count = std::fread(chunk, 1, sizeof(chunk), stream)) > 0;)
+        file.bytes.append(chunk, count);
+    std::fclose(stream);
     return file;
 }
 
