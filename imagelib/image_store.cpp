@@ -8,10 +8,12 @@
 namespace imagelib {
 namespace {
 
+// The images outlive every static object: textures built before main free theirs after main
+// has returned, so the store is made on first use and never destroyed.
 std::map<ILuint, Image>& Images()
 {
-    static std::map<ILuint, Image> images;
-    return images;
+    static auto* images = new std::map<ILuint, Image>;
+    return *images;
 }
 
 ILuint boundName = 0;
@@ -20,7 +22,12 @@ ILuint lastName = 0;
 // Errors are taken newest first, as DevIL hands them out; a bounded stack keeps a program that
 // never asks from growing it.
 constexpr size_t errorStackCapacity = 32;
-std::vector<ILenum> errors;
+
+std::vector<ILenum>& Errors()
+{
+    static auto* errors = new std::vector<ILenum>;
+    return *errors;
+}
 
 }  // namespace
 
@@ -32,6 +39,7 @@ Image* BoundImage()
 
 void PushError(ILenum error)
 {
+    std::vector<ILenum>& errors = Errors();
     if (errors.size() == errorStackCapacity)
         errors.erase(errors.begin());
     errors.push_back(error);
@@ -125,6 +133,7 @@ ILint ilGetInteger(ILenum what)
 
 ILenum ilGetError()
 {
+    std::vector<ILenum>& errors = Errors();
     if (errors.empty())
         return IL_NO_ERROR;
     const ILenum error = errors.back();

@@ -115,6 +115,14 @@ void WriteBmpClaimingAHugeWidth(const std::string& path)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// DevIL reads the huge header above without complaint and the size check then refuses the
+// picture; our own image layer already refuses to decode a picture it could not hold.
+#ifdef ZIZIDI_OWN_IMAGE_LAYER
+const std::string hugeRecognisedByContent = iluErrorString(IL_OUT_OF_MEMORY);
+#else
+const std::string hugeRecognisedByContent = "picture too large";
+#endif
+
 void WriteBmpCutShort(const std::string& path)
 {
     WriteBmp(path, 2, 2, {red, green, blue, white});
@@ -137,7 +145,7 @@ TEST_F(TextureTest, AnUnreadablePictureLogsTwoLinesAndLeavesATextureThatBinds)
         {"huge", "./picture.bmp", WriteBmpClaimingAHugeWidth, "picture too large"},
         // DevIL recognises a bitmap without a known extension by its content; no header check runs.
         {"huge, recognised by its content", "./picture", WriteBmpClaimingAHugeWidth,
-         "picture too large"},
+         hugeRecognisedByContent},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
