@@ -1,10 +1,10 @@
 // Refusing BMP and TGA files whose headers would lead DevIL 1.7.8 to read or write out of bounds.
 #include "gfx/picture_header.h"
 
-#include <cctype>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
+
+#include "imagelib/picture_format.h"
 
 namespace {
 
@@ -29,8 +29,6 @@ constexpr int64_t tgaIndexedColours = 256;
 // The most bytes any check below reads from the start of a file.
 constexpr size_t headerBytes = bmpFileHeaderSize + bmpLargestInfoHeaderSize;
 
-enum class Format { bmp, tga, other };
-
 struct Header {
     unsigned char bytes[headerBytes] = {};
     size_t count = 0;
@@ -41,35 +39,6 @@ struct Header {
     uint32_t U32(size_t at) const { return U16(at) | U16(at + 2) << 16; }
     int64_t S32(size_t at) const { return static_cast<int32_t>(U32(at)); }
 };
-
-bool EqualIgnoringCase(const char* a, const char* b)
-{
-    for (; *a && *b; ++a, ++b) {
-        if (std::tolower(static_cast<unsigned char>(*a)) !=
-            std::tolower(static_cast<unsigned char>(*b)))
-            return false;
-    }
-    return *a == *b;
-}
-
-// DevIL takes what follows the path's last dot as the extension and picks its decoder by it; for
-// an extension it does not know it guesses the format from the content, which is not checked here.
-Format FormatOf(const char* path)
-{
-    const char* dot = std::strrchr(path, '.');
-    if (!dot)
-        return Format::other;
-    const char* extension = dot + 1;
-    for (const char* name : {"bmp", "dib"}) {
-        if (EqualIgnoringCase(extension, name))
-            return Format::bmp;
-    }
-    for (const char* name : {"tga", "vda", "icb", "vst"}) {
-        if (EqualIgnoringCase(extension, name))
-            return Format::tga;
-    }
-    return Format::other;
-}
 
 bool ReadHeader(const char* path, Header& header)
 {
@@ -244,11 +213,12 @@ const char* TgaProblem(const Header& h)
 
 const char* PictureHeaderProblem(const char* path)
 {
-    const Format format = FormatOf(path);
-    if (format == Format::other)
+    // For any other extension DevIL guesses the format from the content, which is not checked here.
+    const PictureFormat format = PictureFormatOf(path);
+    if (format == PictureFormat::other)
         return nullptr;
     Header header;
     if (!ReadHeader(path, header))
         return nullptr;
-    return format == Format::bmp ? BmpProblem(header) : TgaProblem(header);
+    return format == PictureFormat::bmp ? BmpProblem(header) : TgaProblem(header);
 }

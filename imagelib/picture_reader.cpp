@@ -1,46 +1,17 @@
 // ilLoadImage: reads a BMP or TGA file into the bound image, keeping DevIL's row order and errors.
 #include <stb/stb_image.h>
 
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "imagelib/image_store.h"
+#include "imagelib/picture_format.h"
 #include "platform/regular_file.h"
 
 namespace imagelib {
 namespace {
-
-enum class Format { bmp, tga, byContent };
-
-bool EqualIgnoringCase(const char* a, const char* b)
-{
-    for (; *a && *b; ++a, ++b) {
-        if (std::tolower(static_cast<unsigned char>(*a)) !=
-            std::tolower(static_cast<unsigned char>(*b)))
-            return false;
-    }
-    return *a == *b;
-}
-
-// The decoder is chosen by what follows the path's last dot, as DevIL chooses it.
-Format FormatOf(const char* path)
-{
-    const char* dot = std::strrchr(path, '.');
-    if (!dot)
-        return Format::byContent;
-    for (const char* name : {"bmp", "dib"}) {
-        if (EqualIgnoringCase(dot + 1, name))
-            return Format::bmp;
-    }
-    for (const char* name : {"tga", "vda", "icb", "vst"}) {
-        if (EqualIgnoringCase(dot + 1, name))
-            return Format::tga;
-    }
-    return Format::byContent;
-}
 
 struct FileBytes {
     bool opened = false;
@@ -138,9 +109,9 @@ ILboolean ilLoadImage(const char* path)
     if (!path || !*path)
         return Fail(IL_INVALID_PARAM);
 
-    Format format = FormatOf(path);
+    PictureFormat format = PictureFormatOf(path);
     const FileBytes file = ReadFile(path);
-    if (format == Format::byContent) {
+    if (format == PictureFormat::other) {
         // DevIL guesses the format of an unknown extension from the content and, finding none
         // it knows (an unopened file has none), blames the extension.
         const auto* bytes = reinterpret_cast<const stbi_uc*>(file.bytes.data());
@@ -148,11 +119,11 @@ ILboolean ilLoadImage(const char* path)
         int width = 0, height = 0, channels = 0;
         if (!file.opened || !stbi_info_from_memory(bytes, size, &width, &height, &channels))
             return Fail(IL_INVALID_EXTENSION);
-        format = LooksLikeBmp(file.bytes) ? Format::bmp : Format::tga;
+        format = LooksLikeBmp(file.bytes) ? PictureFormat::bmp : PictureFormat::tga;
     }
     if (!file.opened)
         return Fail(IL_COULD_NOT_OPEN_FILE);
-    const bool bmp = format == Format::bmp;
+    const bool bmp = format == PictureFormat::bmp;
     if (bmp ? !LooksLikeBmp(file.bytes) : LooksLikeBmp(file.bytes) || file.bytes.size() < tgaHeaderSize)
         return Fail(IL_INVALID_FILE_HEADER);
 
