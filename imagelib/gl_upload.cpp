@@ -3,9 +3,6 @@
 #include <GL/glew.h>
 #include <GL/glu.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "imagelib/image_store.h"
 #include "platform/gl_proc_address.h"
 
@@ -84,7 +81,7 @@ ILboolean ilutEnable(ILenum mode)
 
 unsigned int ilutGLBindMipmaps()
 {
-    const Image* image = BoundImage();
+    Image* image = BoundImage();
     if (!image) {
         PushError(IL_ILLEGAL_OPERATION);
         return 0;
@@ -97,20 +94,15 @@ unsigned int ilutGLBindMipmaps()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 
-    // GL takes the first row given as the bottom one, as a lower-left image stores it.
-    const uint8_t* pixels = image->pixels.data();
-    std::vector<uint8_t> flipped;
+    // GL takes the first row given as the bottom one. An image stored top row first is turned
+    // over for good, as DevIL turns it, and counts as stored bottom row first from then on.
     if (image->origin == IL_ORIGIN_UPPER_LEFT) {
-        const size_t rowBytes = size_t{image->width} * bytesPerPixel;
-        flipped.reserve(image->pixels.size());
-        for (size_t row = image->height; row-- > 0;) {
-            const auto start = image->pixels.begin() + row * rowBytes;
-            flipped.insert(flipped.end(), start, start + rowBytes);
-        }
-        pixels = flipped.data();
+        iluFlipImage();
+        image->origin = IL_ORIGIN_LOWER_LEFT;
     }
     gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA8, static_cast<GLsizei>(image->width),
-                      static_cast<GLsizei>(image->height), GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+                      static_cast<GLsizei>(image->height), GL_RGBA, GL_UNSIGNED_BYTE,
+                      image->pixels.data());
     return texture;
 }
 

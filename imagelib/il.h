@@ -92,8 +92,8 @@ ILboolean ilutRenderer(ILenum renderer);
 // Only ILUT_OPENGL_CONV is accepted: uploads always ask GL for 8-bit RGBA storage.
 ILboolean ilutEnable(ILenum mode);
 // Uploads the bound image into a new GL texture with a full mipmap chain built by GLU and
-// returns its name; an image stored top row first is uploaded flipped, so that GL's row 0 is
-// always the picture's bottom row as the image library sees it.
+// returns its name. GL's row 0 is the image's bottom row: an image stored top row first is
+// turned over first and keeps that order (its origin becomes the lower left), as with DevIL.
 unsigned int ilutGLBindMipmaps();
 
 }  // namespace imagelib

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "imagelib/image_store.h"
 #include "imagelib/picture_format.h"
@@ -49,15 +50,33 @@ bool LooksLikeBmp(const std::string& bytes)
 
 constexpr size_t bmpInfoSizeAt = 14, bmpHeightAt = 22, bmpBitsAt = 28, bmpCompressionAt = 30;
 constexpr uint32_t bmpCoreHeaderSize = 12;
+constexpr size_t bmpCoreBitsAt = 24, bmpPixelDataOffsetAt = 10;
+constexpr uint32_t bmpRgb = 0, bmpBitFields = 3;
+constexpr size_t tgaImageTypeAt = 2, tgaBitsAt = 16;
 constexpr size_t tgaHeaderSize = 18, tgaDescriptorAt = 17;
 constexpr uint8_t tgaTopRowFirst = 0x20;
+
+bool IsCoreBmp(const std::string& bytes)
+{
+    return LittleEndian(bytes, bmpInfoSizeAt, 4) == bmpCoreHeaderSize;
+}
+
+uint32_t BmpBitsPerPixel(const std::string& bytes)
+{
+    return LittleEndian(bytes, IsCoreBmp(bytes) ? bmpCoreBitsAt : bmpBitsAt, 2);
+}
+
+// The 12-byte core header has no compression field: its pixels are plain.
+uint32_t BmpCompression(const std::string& bytes)
+{
+    return IsCoreBmp(bytes) ? bmpRgb : LittleEndian(bytes, bmpCompressionAt, 4);
+}
 
 // A bitmap is stored top row first when its information header gives a negative height; the
 // 12-byte core header has no sign.
 ILenum BmpOrigin(const std::string& bytes)
 {
-    const uint32_t infoSize = LittleEndian(bytes, bmpInfoSizeAt, 4);
-    if (infoSize == bmpCoreHeaderSize)
+    if (IsCoreBmp(bytes))
         return IL_ORIGIN_LOWER_LEFT;
     const int32_t height = static_cast<int32_t>(LittleEndian(bytes, bmpHeightAt, 4));
     return height < 0 ? IL_ORIGIN_UPPER_LEFT : IL_ORIGIN_LOWER_LEFT;
@@ -67,21 +86,41 @@ ILenum BmpOrigin(const std::string& bytes)
 // read the missing bytes as black.
 bool BmpPixelsCutShort(const std::string& bytes, int width, int height)
 {
-    constexpr uint32_t rgb = 0, bitFields = 3;
-    constexpr size_t coreBitsAt = 24, pixelDataOffsetAt = 10;
-    const bool core = LittleEndian(bytes, bmpInfoSizeAt, 4) == bmpCoreHeaderSize;
-    const uint32_t bits = LittleEndian(bytes, core ? coreBitsAt : bmpBitsAt, 2);
-    const uint32_t compression = core ? rgb : LittleEndian(bytes, bmpCompressionAt, 4);
-    if (compression != rgb && compression != bitFields)
+    const uint32_t bits = BmpBitsPerPixel(bytes);
+    const uint32_t compression = BmpCompression(bytes);
+    if (compression != bmpRgb && compression != bmpBitFields)
         return false;
     const uint64_t stride = (uint64_t(width) * bits + 31) / 32 * 4;
-    return LittleEndian(bytes, pixelDataOffsetAt, 4) + stride * uint64_t(height) > bytes.size();
+    return LittleEndian(bytes, bmpPixelDataOffsetAt, 4) + stride * uint64_t(height) > bytes.size();
 }
 
 ILenum TgaOrigin(const std::string& bytes)
 {
     const auto descriptor = static_cast<uint8_t>(bytes[tgaDescriptorAt]);
     return descriptor & tgaTopRowFirst ? IL_ORIGIN_UPPER_LEFT : IL_ORIGIN_LOWER_LEFT;
+}
+
+// Where DevIL and stb_image read the same file differently, DevIL's reading is kept: the fourth
+// byte of a plain 32-bit bitmap is not alpha, and 5-bit colour channels of 16-bit bitmaps and
+// true-colour targas are widened by a shift alone, without repeating their top bits below.
+void ReadAsDevIlDoes(const std::string& bytes, bool bmp, std::vector<uint8_t>& pixels)
+{
+    constexpr uint8_t tgaTrueColour = 2, tgaTrueColourRunLength = 10;
+    constexpr uint8_t fiveBitsWidened = 0xf8;
+    const uint32_t bits = bmp ? BmpBitsPerPixel(bytes) : static_cast<uint8_t>(bytes[tgaBitsAt]);
+    const auto tgaType = static_cast<uint8_t>(bytes[tgaImageTypeAt]);
+    const bool plainBmp = bmp && BmpCompression(bytes) == bmpRgb;
+    const bool trueColourTga = !bmp && (tgaType == tgaTrueColour || tgaType == tgaTrueColourRunLength);
+    const bool opaque = plainBmp && bits == 32;
+    const bool fiveBitChannels = (plainBmp && bits == 16) || (trueColourTga && (bits == 15 || bits == 16));
+    for (size_t at = 0; at < pixels.size(); at += bytesPerPixel) {
+        if (opaque)
+            pixels[at + 3] = 255;
+        if (fiveBitChannels) {
+            for (size_t channel = 0; channel < 3; ++channel)
+                pixels[at + channel] &= fiveBitsWidened;
+        }
+    }
 }
 
 // A decode failure in DevIL's words: a picture too large to hold, or a broken header.
@@ -144,6 +183,7 @@ ILboolean ilLoadImage(const char* path)
     image->origin = bmp ? BmpOrigin(file.bytes) : TgaOrigin(file.bytes);
     image->pixels.assign(pixels, pixels + size_t{image->width} * image->height * bytesPerPixel);
     stbi_image_free(pixels);
+    ReadAsDevIlDoes(file.bytes, bmp, image->pixels);
     // stb_image hands the top row first; a lower-left image keeps the bottom row first.
     if (image->origin == IL_ORIGIN_LOWER_LEFT)
         iluFlipImage();

@@ -29,11 +29,13 @@ uint64_t Fnv1a(const unsigned char* bytes, size_t count)
     return hash;
 }
 
-void PrintPixels(const char* what, const ESDevILTexture& texture)
+// The pixels are fetched afresh: DevIL replaces the bytes of a picture stored top row first when
+// it uploads it, so the pointer taken before the upload no longer holds them.
+void PrintPixels(const char* what, ESDevILTexture& texture)
 {
     const size_t bytes = size_t{texture.info.Width} * texture.info.Height * 4;
     std::printf("%s %ux%u pixels %016llx\n", what, texture.info.Width, texture.info.Height,
-                static_cast<unsigned long long>(Fnv1a(texture.data, bytes)));
+                static_cast<unsigned long long>(Fnv1a(texture.GetData(), bytes)));
 }
 
 // Every level of the texture as GL holds it.
