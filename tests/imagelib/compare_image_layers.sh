@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the image probe built on DevIL and the one built on our own image layer, each under
-# apitrace, over the shipped pictures and a few unreadable files: their reports (sizes, pixel
-# bytes, uploaded levels, error texts, log lines) and their GL calls must be the same.
-# Usage: compare_image_layers.sh DEVIL_PROBE OWN_PROBE DATA_DIR
+# apitrace, over the shipped pictures, BMP and TGA files of other layouts and a few unreadable
+# files: their reports (sizes, pixel bytes, uploaded levels, error texts, log lines) and their GL
+# calls must be the same.
+# Usage: compare_image_layers.sh DEVIL_PROBE OWN_PROBE PICTURE_VARIANTS DATA_DIR
 set -euo pipefail
-devilProbe=$(realpath "$1") ownProbe=$(realpath "$2") dataDir=$(realpath "$3")
+devilProbe=$(realpath "$1") ownProbe=$(realpath "$2") dataDir=$(realpath "$4")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -12,7 +13,9 @@ printf 'BM' >"$work/broken.bmp"
 head -c 100 "$dataDir/zizidi.bmp" >"$work/cut.bmp"
 : >"$work/empty.tga"
 printf 'not a picture\n' >"$work/notes.txt"
-pictures=("$dataDir"/*.bmp)
+mkdir "$work/variants"
+"$(realpath "$3")" "$work/variants"
+pictures=("$dataDir"/*.bmp "$work/variants"/*)
 unreadable=("$work/missing.bmp" "$work/broken.bmp" "$work/cut.bmp" "$work/empty.tga"
             "$work/missing" "$work/notes.txt")
 
@@ -39,6 +42,6 @@ diff -u "$work/devil/calls" "$work/own/calls" >"$work/calls.diff" ||
   { head -100 "$work/calls.diff"; status=1; }
 [ "$(grep -c '^picture ' "$work/own/report")" -eq "${#pictures[@]}" ] || status=1
 [ "$(grep -c '^glTexImage2D(' "$work/own/calls")" -gt 0 ] || status=1
-echo "pictures: ${#pictures[@]}, unreadable files: ${#unreadable[@]}," \
+echo "pictures: ${#pictures[@]} ($(ls "$dataDir"/*.bmp | wc -l) shipped), unreadable files: ${#unreadable[@]}," \
      "GL calls compared: $(wc -l <"$work/own/calls")"
 exit $status
