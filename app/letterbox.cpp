@@ -1,5 +1,11 @@
-// The 4:3 fit and its bars, in whole pixels.
+// The 4:3 fit, its bars and its pixel scale, in whole pixels.
 #include "app/letterbox.h"
+
+namespace {
+
+constexpr int showWindowHeight = 600;
+
+}  // namespace
 
 bool operator==(const PixelRect& left, const PixelRect& right)
 {
@@ -33,4 +39,18 @@ std::array<PixelRect, 2> LetterboxBars(int width, int height)
     }
     const int top = picture.y + picture.height;
     return {PixelRect{0, 0, width, picture.y}, PixelRect{0, top, width, height - top}};
+}
+
+float PixelScale(const PixelRect& picture)
+{
+    return static_cast<float>(picture.height) / showWindowHeight;
+}
+
+PictureLayout LayOutPicture(int framebufferWidth, int framebufferHeight)
+{
+    PictureLayout layout;
+    layout.picture = FitFourByThree(framebufferWidth, framebufferHeight);
+    layout.bars = LetterboxBars(framebufferWidth, framebufferHeight);
+    layout.pixelScale = PixelScale(layout.picture);
+    return layout;
 }

@@ -1,6 +1,11 @@
-// Parses the show's options: a handful of flags, none of them taking a value.
+// Parses the show's options with getopt_long: flags, and the monitor's number.
 #include "app/show_options.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
+#include "app/long_options.h"
 #include "platform/program_place.h"
 #include "platform/stop_signals.h"
 
@@ -8,34 +13,44 @@ namespace {
 
 const std::string programName = "zizidi";
 
-enum class Flag { none, window, desktop, loop, help, version };
+// In the order of the table below.
+enum Flag { window, desktop, loop, monitor, listMonitors, help, version };
 
-Flag FlagNamed(const std::string& name)
+const std::vector<LongOption> optionTable = {
+    {"window", false}, {"desktop", false}, {"loop", false},   {"monitor", true},
+    {"list-monitors", false}, {"help", false}, {"version", false},
+};
+
+// A whole number from 1 up, nothing around it.
+bool ParseMonitorNumber(const std::string& text, int& number)
 {
-    if (name == "--window")
-        return Flag::window;
-    if (name == "--desktop")
-        return Flag::desktop;
-    if (name == "--loop")
-        return Flag::loop;
-    if (name == "--help")
-        return Flag::help;
-    if (name == "--version")
-        return Flag::version;
-    return Flag::none;
+    if (text.empty() || text[0] < '0' || text[0] > '9')
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const long parsed = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || parsed < 1 ||
+        parsed > std::numeric_limits<int>::max())
+        return false;
+    number = static_cast<int>(parsed);
+    return true;
 }
 
-// The option's own message when a flag cannot be taken, else empty.
-std::string Refusal(const std::string& argument)
+// The one line for an item the show cannot take, in getopt's own words where it has them.
+std::string Refusal(const CommandLineItem& item)
 {
-    const std::string::size_type equals = argument.find('=');
-    if (argument.compare(0, 2, "--") == 0 && equals != std::string::npos &&
-        FlagNamed(argument.substr(0, equals)) != Flag::none)
-        return programName + ": option '" + argument.substr(0, equals) +
-               "' doesn't allow an argument";
-    if (argument.size() > 1 && argument[0] == '-')
-        return programName + ": unrecognized option '" + argument + "'";
-    return programName + ": unexpected argument '" + argument + "'";
+    using Kind = CommandLineItem::Kind;
+    const std::string name = item.option >= 0 ? std::string("--") + optionTable[item.option].name : "";
+    switch (item.kind) {
+    case Kind::operand:
+        return programName + ": unexpected argument '" + item.text + "'";
+    case Kind::missingValue:
+        return programName + ": option '" + name + "' requires an argument";
+    case Kind::unwantedValue:
+        return programName + ": option '" + name + "' doesn't allow an argument";
+    default:
+        return programName + ": unrecognized option '" + item.text + "'";
+    }
 }
 
 }  // namespace
@@ -43,43 +58,42 @@ std::string Refusal(const std::string& argument)
 OptionsOutcome ParseShowOptions(int argc, const char* const* argv, ShowOptions& options,
                                 std::string& message)
 {
-    bool help = false;
-    bool version = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--") {
-            if (i + 1 < argc) {
-                message = programName + ": unexpected argument '" + argv[i + 1] + "'";
-                return OptionsOutcome::badUsage;
-            }
-            break;
-        }
-        const Flag flag = FlagNamed(argument);
-        if (flag == Flag::none) {
-            message = Refusal(argument);
+    bool flags[version + 1] = {};
+    LongOptionReader reader(argc, argv, optionTable);
+    for (CommandLineItem item = reader.Next(); item.kind != CommandLineItem::Kind::end;
+         item = reader.Next()) {
+        if (item.kind != CommandLineItem::Kind::option) {
+            message = Refusal(item);
             return OptionsOutcome::badUsage;
         }
-        if (flag == Flag::window || flag == Flag::desktop) {
+        if (item.option == window || item.option == desktop) {
             const ScreenChoice choice =
-                flag == Flag::window ? ScreenChoice::window : ScreenChoice::desktop;
+                item.option == window ? ScreenChoice::window : ScreenChoice::desktop;
             if (options.screen != ScreenChoice::fullScreen800x600 && options.screen != choice) {
                 message = programName + ": --window and --desktop cannot be combined";
                 return OptionsOutcome::badUsage;
             }
             options.screen = choice;
         }
-        options.loop = options.loop || flag == Flag::loop;
-        help = help || flag == Flag::help;
-        version = version || flag == Flag::version;
+        if (item.option == monitor && !ParseMonitorNumber(item.value, options.monitor)) {
+            message = programName + ": --monitor wants a monitor's number (1 is the primary), not '" +
+                      item.value + "'";
+            return OptionsOutcome::badUsage;
+        }
+        flags[item.option] = true;
     }
-    if (help)
+    options.loop = options.loop || flags[loop];
+    if (flags[help])
         return OptionsOutcome::help;
-    return version ? OptionsOutcome::version : OptionsOutcome::run;
+    if (flags[version])
+        return OptionsOutcome::version;
+    return flags[listMonitors] ? OptionsOutcome::listMonitors : OptionsOutcome::run;
 }
 
 std::string ShowUsageLine()
 {
-    return "Usage: " + programName + " [--window | --desktop] [--loop] [--help] [--version]";
+    return "Usage: " + programName +
+           " [--window | --desktop] [--monitor N] [--loop] | --list-monitors";
 }
 
 std::string ShowHelp()
@@ -88,21 +102,29 @@ std::string ShowHelp()
         "The moirafest 05 invitation intro by Drav+512: 107 seconds of music-driven\n"
         "pictures.\n"
         "\n"
-        "  --window    show it in an 800x600 window on the desktop\n"
-        "  --desktop   full screen at the desktop's current resolution, no mode change;\n"
-        "              the 4:3 picture as large as fits, centred, with black bars\n"
-        "  --loop      start again from the beginning whenever the show ends\n"
-        "  --help      print this help and exit\n"
-        "  --version   print the version and exit\n"
+        "  --window         show it in an 800x600 window on the desktop (on a scaled\n"
+        "                   desktop as large as 800x600 looks there, drawn sharp)\n"
+        "  --desktop        full screen at the monitor's current resolution, no mode\n"
+        "                   change; the 4:3 picture as large as fits, centred, with\n"
+        "                   black bars\n"
+        "  --monitor N      run on monitor N (1 is the primary; see --list-monitors),\n"
+        "                   full screen or, with --window, in a window centred on it\n"
+        "  --list-monitors  print each monitor's number, name, current mode and\n"
+        "                   position, and exit\n"
+        "  --loop           start again from the beginning whenever the show ends\n"
+        "  --help           print this help and exit\n"
+        "  --version        print the version and exit\n"
         "\n"
-        "Without options the show switches the screen to 800x600 and runs full screen;\n"
-        "where that mode is missing it draws the 4:3 picture centred with black bars.\n"
+        "Without options the show switches the primary monitor to 800x600 and runs full\n"
+        "screen; where that mode is missing it draws the 4:3 picture centred with black\n"
+        "bars. At any size the picture looks the same, only sharper.\n"
         "\n"
         "Keys: Escape ends the show; closing the window ends it too. " +
         StopRequestsHelp() + "\n" + PlacesHelp() +
         "\n"
         "Exit status: 0 after a normal end (time up, Escape or closing the window),\n"
-        "1 when the show cannot start (the log says why), 2 for a bad command line;\n" +
+        "1 when the show cannot start (the log says why), 2 for a bad command line or\n"
+        "a monitor that does not exist;\n" +
         StopExitStatusHelp();
 }
 

@@ -22,6 +22,7 @@ TEST(ShowOptions, TakesEachOptionAndKeepsTheDefaultsForTheRest)
         OptionsOutcome outcome;
         ScreenChoice screen;
         bool loop;
+        int monitor = 0;
     };
     const std::vector<Row> rows = {
         {{}, OptionsOutcome::run, ScreenChoice::fullScreen800x600, false},
@@ -34,6 +35,13 @@ TEST(ShowOptions, TakesEachOptionAndKeepsTheDefaultsForTheRest)
         {{"--version"}, OptionsOutcome::version, ScreenChoice::fullScreen800x600, false},
         {{"--help"}, OptionsOutcome::help, ScreenChoice::fullScreen800x600, false},
         {{"--version", "--help"}, OptionsOutcome::help, ScreenChoice::fullScreen800x600, false},
+        {{"--monitor", "2"}, OptionsOutcome::run, ScreenChoice::fullScreen800x600, false, 2},
+        {{"--window", "--monitor=3"}, OptionsOutcome::run, ScreenChoice::window, false, 3},
+        {{"--monitor", "1", "--monitor", "12", "--desktop"}, OptionsOutcome::run,
+         ScreenChoice::desktop, false, 12},
+        {{"--list-monitors"}, OptionsOutcome::listMonitors, ScreenChoice::fullScreen800x600, false},
+        {{"--list-monitors", "--version"}, OptionsOutcome::version,
+         ScreenChoice::fullScreen800x600, false},
     };
     for (const Row& row : rows) {
         ShowOptions options;
@@ -41,6 +49,7 @@ TEST(ShowOptions, TakesEachOptionAndKeepsTheDefaultsForTheRest)
         EXPECT_EQ(Parse(row.arguments, options, message), row.outcome) << message;
         EXPECT_EQ(options.screen, row.screen);
         EXPECT_EQ(options.loop, row.loop);
+        EXPECT_EQ(options.monitor, row.monitor);
         EXPECT_EQ(message, "");
     }
 }
@@ -65,6 +74,23 @@ TEST(ShowOptions, RefusesWhatItCannotTakeNamingIt)
         {{"--", "--window"}, "zizidi: unexpected argument '--window'"},
         {{"--window", "--desktop"}, "zizidi: --window and --desktop cannot be combined"},
         {{"--help", "--bogus"}, "zizidi: unrecognized option '--bogus'"},
+        {{"-wx"}, "zizidi: unrecognized option '-wx'"},
+        {{"--lo"}, "zizidi: unrecognized option '--lo'"},
+        {{"--monitor"}, "zizidi: option '--monitor' requires an argument"},
+        {{"--mon", "2"}, "zizidi: unrecognized option '--mon'"},
+        {{"--list-monitors=1"}, "zizidi: option '--list-monitors' doesn't allow an argument"},
+        {{"--monitor", "0"}, "zizidi: --monitor wants a monitor's number (1 is the primary), "
+                             "not '0'"},
+        {{"--monitor", "-1"}, "zizidi: --monitor wants a monitor's number (1 is the primary), "
+                              "not '-1'"},
+        {{"--monitor=+2"}, "zizidi: --monitor wants a monitor's number (1 is the primary), "
+                           "not '+2'"},
+        {{"--monitor", "2nd"}, "zizidi: --monitor wants a monitor's number (1 is the primary), "
+                               "not '2nd'"},
+        {{"--monitor", ""}, "zizidi: --monitor wants a monitor's number (1 is the primary), "
+                            "not ''"},
+        {{"--monitor", "99999999999"}, "zizidi: --monitor wants a monitor's number (1 is the "
+                                       "primary), not '99999999999'"},
     };
     for (const Row& row : rows) {
         ShowOptions options;
@@ -78,9 +104,10 @@ TEST(ShowOptions, HelpNamesEveryOptionTheExitCodesAndTheLog)
 {
     const std::string help = ShowHelp();
     EXPECT_EQ(help.rfind(ShowUsageLine() + "\n", 0), 0u);
-    for (const char* part : {"--window", "--desktop", "--loop", "--help", "--version", "Escape",
-                             "demo.log", "2 for a bad command line", PlacesHelp(),
-                             StopRequestsHelp(), StopExitStatusHelp()})
+    for (const char* part : {"--window", "--desktop", "--loop", "--help", "--version",
+                             "--monitor N", "--list-monitors", "Escape", "demo.log",
+                             "2 for a bad command line", PlacesHelp(), StopRequestsHelp(),
+                             StopExitStatusHelp()})
         EXPECT_NE(help.find(part), std::string::npos) << part;
     size_t lineStart = 0;
     for (size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', lineStart)) {

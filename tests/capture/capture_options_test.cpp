@@ -28,7 +28,7 @@ TEST(CaptureOptions, TakesEveryOptionAndKeepsDefaultsForTheRest)
     EXPECT_EQ(options.height, 600);
     EXPECT_EQ(options.crf, 18);
 
-    ASSERT_TRUE(Parse({"--fps", "30", "--out", "clip.mkv", "--from", "3", "--to", "3.25",
+    ASSERT_TRUE(Parse({"--fps=30", "--out", "clip.mkv", "--from", "3", "--to=3.25",
                        "--frames", "--help", "--size", "2880x2160", "--crf", "12"},
                       options, error))
         << error;
@@ -88,6 +88,10 @@ TEST(CaptureOptions, RejectsBadValuesNamingTheCulprit)
         {{"--crf", ""}, "not ''"},
         {{"--speed", "2"}, "unknown option '--speed'"},
         {{"clip.mp4"}, "unknown option 'clip.mp4'"},
+        {{"--", "clip.mp4"}, "unknown option 'clip.mp4'"},
+        {{"--fr", "2"}, "unknown option '--fr'"},
+        {{"--frames=yes"}, "--frames takes no value"},
+        {{"--size=1440"}, "not '1440'"},
     };
     for (const Row& row : rows) {
         CaptureOptions options;

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* usageLine =
-    "Usage: zizidi [--window | --desktop] [--loop] [--help] [--version]\n";
+    "Usage: zizidi [--window | --desktop] [--monitor N] [--loop] | --list-monitors\n";
 
 TEST(ShowCommandLine, BadUsageExitsWith2NamingTheArgumentBeforeOpeningAnything)
 {

@@ -1,9 +1,10 @@
-// Parses the benchmark's few options.
+// Parses the benchmark's few options with getopt_long.
 #include "tools/bench/bench_options.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "app/long_options.h"
 
 namespace {
 
@@ -21,14 +22,17 @@ void PrintUsage(const char* program)
 
 bool ParseBenchOptions(int argc, char** argv, BenchOptions& options)
 {
-    for (int i = 1; i < argc; i += 2) {
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    enum { frames, level };
+    LongOptionReader reader(argc, argv, {{"frames", true}, {"level", true}});
+    for (CommandLineItem item = reader.Next(); item.kind != CommandLineItem::Kind::end;
+         item = reader.Next()) {
+        const char* value = item.value.c_str();
         char* end = nullptr;
         bool valid = false;
-        if (value && std::strcmp(argv[i], "--frames") == 0) {
+        if (item.kind == CommandLineItem::Kind::option && item.option == frames) {
             options.frames = int(std::strtol(value, &end, 10));
             valid = end != value && *end == '\0' && options.frames >= 1;
-        } else if (value && std::strcmp(argv[i], "--level") == 0) {
+        } else if (item.kind == CommandLineItem::Kind::option && item.option == level) {
             options.level = std::strtof(value, &end);
             valid = end != value && *end == '\0' && options.level >= 0.0f && options.level <= 1.0f;
         }

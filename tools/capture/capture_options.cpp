@@ -1,9 +1,13 @@
-// Parses the capture program's options; every value is checked in full, nothing is guessed.
+// Parses the capture program's options with getopt_long; every value is checked in full,
+// nothing is guessed.
 #include "tools/capture/capture_options.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
+
+#include "app/long_options.h"
 
 namespace {
 
@@ -62,58 +66,64 @@ bool ParseSeconds(const char* text, double& value)
 bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions& options,
                          std::string& error)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string name = argv[i];
-        if (name == "--help") {
-            options.help = true;
-            continue;
-        }
-        if (name == "--frames") {
-            options.forceFrames = true;
-            continue;
-        }
-        if (name != "--fps" && name != "--out" && name != "--from" && name != "--to" &&
-            name != "--size" && name != "--crf") {
-            error = "unknown option '" + name + "'";
-            return false;
-        }
-        if (i + 1 >= argc) {
+    enum { fps, out, from, to, size, crf, frames, help };
+    const std::vector<LongOption> table = {{"fps", true},  {"out", true},     {"from", true},
+                                           {"to", true},   {"size", true},    {"crf", true},
+                                           {"frames", false}, {"help", false}};
+    LongOptionReader reader(argc, argv, table);
+    for (CommandLineItem item = reader.Next(); item.kind != CommandLineItem::Kind::end;
+         item = reader.Next()) {
+        const std::string name = item.option >= 0 ? std::string("--") + table[item.option].name : "";
+        const std::string& value = item.value;
+        switch (item.kind) {
+        case CommandLineItem::Kind::option:
+            break;
+        case CommandLineItem::Kind::missingValue:
             error = name + " needs a value";
             return false;
+        case CommandLineItem::Kind::unwantedValue:
+            error = name + " takes no value";
+            return false;
+        default:
+            error = "unknown option '" + item.text + "'";
+            return false;
         }
-        const char* value = argv[++i];
-        if (name == "--fps") {
-            if (!ParseWholeInt(value, 1, maxFps, options.fps)) {
+        if (item.option == help) {
+            options.help = true;
+        } else if (item.option == frames) {
+            options.forceFrames = true;
+        } else if (item.option == fps) {
+            if (!ParseWholeInt(value.c_str(), 1, maxFps, options.fps)) {
                 error = "--fps wants a whole number from 1 to " + std::to_string(maxFps) +
                         ", not '" + value + "'";
                 return false;
             }
-        } else if (name == "--size") {
-            if (!ParseSize(value, options.width, options.height)) {
+        } else if (item.option == size) {
+            if (!ParseSize(value.c_str(), options.width, options.height)) {
                 error = "--size wants WIDTHxHEIGHT, each an even number from " +
                         std::to_string(minSide) + " to " + std::to_string(maxSide) + ", not '" +
                         value + "'";
                 return false;
             }
-        } else if (name == "--crf") {
-            if (!ParseWholeInt(value, minCrf, maxCrf, options.crf)) {
+        } else if (item.option == crf) {
+            if (!ParseWholeInt(value.c_str(), minCrf, maxCrf, options.crf)) {
                 error = "--crf wants a whole number from " + std::to_string(minCrf) + " to " +
                         std::to_string(maxCrf) + ", not '" + value + "'";
                 return false;
             }
-        } else if (name == "--out") {
-            if (*value == '\0') {
+        } else if (item.option == out) {
+            if (value.empty()) {
                 error = "--out wants a path";
                 return false;
             }
             options.out = value;
         } else {
             double seconds = 0.0;
-            if (!ParseSeconds(value, seconds)) {
+            if (!ParseSeconds(value.c_str(), seconds)) {
                 error = name + " wants seconds of video time (0 or more), not '" + value + "'";
                 return false;
             }
-            if (name == "--from")
+            if (item.option == from)
                 options.from = seconds;
             else
                 options.to = seconds;

@@ -30,7 +30,8 @@ struct CaptureOptions {
     bool help = false;
 };
 
-// Reads argv[1..argc-1]. False with a one-line message naming the bad argument.
+// Reads argv[1..argc-1] as long options, "--fps 30" or "--fps=30". False with a one-line
+// message naming the bad argument.
 bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions& options,
                          std::string& error);
 

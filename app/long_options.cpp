@@ -1,0 +1,85 @@
+// getopt_long set up for long options only, reporting instead of printing what it refuses.
+#include "app/long_options.h"
+
+#include <getopt.h>
+
+#include <utility>
+
+namespace {
+
+// getopt_long's answer for the option at table index i; clear of the characters it uses itself
+// ('?', ':', 1 for an operand).
+constexpr int firstOptionCode = 256;
+
+// "-" keeps every argument in its place, ":" reports a missing value apart from an unknown
+// option; no short options.
+constexpr const char* noShortOptions = "-:";
+
+}  // namespace
+
+LongOptionReader::LongOptionReader(int argc, const char* const* argv,
+                                   std::vector<LongOption> options)
+    : argc(argc), argv(argv), table(std::move(options))
+{
+    // 0 makes getopt_long start over from argv[1], also after an earlier command line.
+    optind = 0;
+    opterr = 0;
+}
+
+int LongOptionReader::NextIndex() const
+{
+    return optind == 0 ? 1 : optind;
+}
+
+bool LongOptionReader::NamedInFull(const std::string& argument, int option) const
+{
+    return argument.substr(0, argument.find('=')) == std::string("--") + table[option].name;
+}
+
+CommandLineItem LongOptionReader::Next()
+{
+    CommandLineItem item;
+    if (optionsEnded) {
+        if (operandIndex < argc) {
+            item.kind = CommandLineItem::Kind::operand;
+            item.text = argv[operandIndex++];
+        }
+        return item;
+    }
+
+    const int start = NextIndex();
+    const std::string argument = start < argc ? argv[start] : "";
+    std::vector<option> getoptTable;
+    for (size_t i = 0; i < table.size(); ++i)
+        getoptTable.push_back({table[i].name, table[i].takesValue ? required_argument : no_argument,
+                               nullptr, firstOptionCode + static_cast<int>(i)});
+    getoptTable.push_back({nullptr, 0, nullptr, 0});
+    const int code = getopt_long(argc, const_cast<char* const*>(argv), noShortOptions,
+                                 getoptTable.data(), nullptr);
+    const int option = (code == '?' || code == ':' ? optopt : code) - firstOptionCode;
+    const bool known = option >= 0 && option < static_cast<int>(table.size());
+    if (code == -1) {
+        // Past "--" (or at the end): whatever is left is operands.
+        optionsEnded = true;
+        operandIndex = optind;
+        return Next();
+    }
+    if (code == 1) {
+        item.kind = CommandLineItem::Kind::operand;
+        item.text = optarg;
+    } else if (!known || !NamedInFull(argument, option)) {
+        item.kind = CommandLineItem::Kind::unknownOption;
+        item.text = argument;
+    } else {
+        item.option = option;
+        if (code == ':')
+            item.kind = CommandLineItem::Kind::missingValue;
+        else if (code == '?')
+            item.kind = CommandLineItem::Kind::unwantedValue;
+        else
+            item.kind = CommandLineItem::Kind::option;
+        if (item.kind == CommandLineItem::Kind::option && table[option].takesValue)
+            item.value = optarg;
+    }
+    return item;
+}

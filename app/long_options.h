@@ -1,0 +1,43 @@
+// The command line read with getopt_long, one item at a time, for the show and its tools.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct LongOption {
+    // Without the leading "--".
+    const char* name;
+    bool takesValue;
+};
+
+struct CommandLineItem {
+    enum class Kind { option, operand, unknownOption, missingValue, unwantedValue, end };
+    Kind kind = Kind::end;
+    // The option's place in the table, for option, missingValue and unwantedValue.
+    int option = -1;
+    // The argument as it was given: the operand, or the whole unknown option.
+    std::string text;
+    // An option's value, from "--name=value" or the argument after "--name".
+    std::string value;
+};
+
+// Reads argv[1..argc-1] as long options only, in the order given: "--name", "--name=value" or
+// "--name value". Every option must be named in full (an abbreviation is an unknown option);
+// an argument that is not an option, and each one after "--", comes back as an operand in its
+// place. One reader at a time: getopt_long keeps its state in globals, reset here.
+class LongOptionReader {
+public:
+    LongOptionReader(int argc, const char* const* argv, std::vector<LongOption> options);
+    CommandLineItem Next();
+
+private:
+    // Where an item starts: the next argument getopt_long will read.
+    int NextIndex() const;
+    bool NamedInFull(const std::string& argument, int option) const;
+
+    int argc;
+    const char* const* argv;
+    std::vector<LongOption> table;
+    bool optionsEnded = false;
+    int operandIndex = 0;
+};
