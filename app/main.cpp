@@ -3,12 +3,41 @@
 #include <memory>
 #include <string>
 
+#include "app/monitor_list.h"
 #include "app/show.h"
 #include "app/show_options.h"
 #include "app/show_place.h"
 #include "platform/console.h"
 #include "platform/log.h"
 #include "platform/stop_signals.h"
+
+namespace {
+
+// --list-monitors: only the display is needed.
+int PrintMonitors()
+{
+    if (!glfw2::Init()) {
+        std::fprintf(stderr, "zizidi: cannot list the monitors: GLFW: %s\n", glfw2::LastError());
+        return 1;
+    }
+    std::fputs(MonitorListing(glfw2::Monitors()).c_str(), stdout);
+    glfw2::Terminate();
+    return 0;
+}
+
+// Starts the window library to take --monitor's choice for the window about to open. False,
+// with the library shut down again, when there is no such monitor. Without a display the choice
+// is left to fail with the window, for the window library's reason.
+bool ChooseMonitor(int number)
+{
+    if (!glfw2::Init() || glfw2::ChooseMonitor(number))
+        return true;
+    std::fprintf(stderr, "%s\n", NoSuchMonitor(number, glfw2::Monitors()).c_str());
+    glfw2::Terminate();
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -22,6 +51,8 @@ int main(int argc, char** argv)
     case OptionsOutcome::version:
         std::fputs(ShowVersion(ZIZIDI_VERSION).c_str(), stdout);
         return 0;
+    case OptionsOutcome::listMonitors:
+        return PrintMonitors();
     case OptionsOutcome::badUsage:
         std::fprintf(stderr, "%s\n%s\n", message.c_str(), ShowUsageLine().c_str());
         return badUsageExitCode;
@@ -29,6 +60,8 @@ int main(int argc, char** argv)
         break;
     }
 
+    if (options.monitor != 0 && !ChooseMonitor(options.monitor))
+        return badUsageExitCode;
     CatchStopSignals();
     SettleShowPlace();
     RemoveLog();

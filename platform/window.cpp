@@ -19,6 +19,8 @@ bool initialised = false;
 GLFWwindow* window = nullptr;
 std::function<void()> beforeSwap;
 bool escapePressed = false;
+bool framebufferChanged = false;
+int chosenMonitor = 0;
 std::string lastError;
 DisplayLostHandler displayLost = nullptr;
 
@@ -32,6 +34,36 @@ void NoteKey(GLFWwindow*, int key, int, int action, int)
 {
     if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS)
         escapePressed = true;
+}
+
+void NoteFramebufferSize(GLFWwindow*, int, int)
+{
+    framebufferChanged = true;
+}
+
+void NoteContentScale(GLFWwindow*, float, float)
+{
+    framebufferChanged = true;
+}
+
+// The chosen monitor, or the primary one when none was chosen; null when it is gone.
+GLFWmonitor* MonitorToFill()
+{
+    if (chosenMonitor == 0)
+        return glfwGetPrimaryMonitor();
+    int count = 0;
+    GLFWmonitor** monitors = glfwGetMonitors(&count);
+    return chosenMonitor <= count ? monitors[chosenMonitor - 1] : nullptr;
+}
+
+// Centres the window on the chosen monitor's work area, then shows it.
+void ShowCentredOnChosenMonitor()
+{
+    int areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0, width = 0, height = 0;
+    glfwGetMonitorWorkarea(MonitorToFill(), &areaX, &areaY, &areaWidth, &areaHeight);
+    glfwGetWindowSize(window, &width, &height);
+    glfwSetWindowPos(window, areaX + (areaWidth - width) / 2, areaY + (areaHeight - height) / 2);
+    glfwShowWindow(window);
 }
 
 // A closed full-screen window would otherwise stand frozen, holding the video mode, until the
@@ -88,6 +120,39 @@ const char* LastError()
     return lastError.c_str();
 }
 
+std::vector<Monitor> Monitors()
+{
+    std::vector<Monitor> list;
+    if (!initialised)
+        return list;
+    int count = 0;
+    GLFWmonitor** monitors = glfwGetMonitors(&count);
+    for (int i = 0; i < count; ++i) {
+        Monitor monitor;
+        const char* name = glfwGetMonitorName(monitors[i]);
+        monitor.name = name ? name : "";
+        if (const GLFWvidmode* mode = glfwGetVideoMode(monitors[i])) {
+            monitor.width = mode->width;
+            monitor.height = mode->height;
+            monitor.refreshRate = mode->refreshRate;
+        }
+        glfwGetMonitorPos(monitors[i], &monitor.x, &monitor.y);
+        list.push_back(monitor);
+    }
+    return list;
+}
+
+bool ChooseMonitor(int number)
+{
+    int count = 0;
+    if (initialised)
+        glfwGetMonitors(&count);
+    if (number < 0 || number > count)
+        return false;
+    chosenMonitor = number;
+    return true;
+}
+
 bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits, int alphaBits,
                 int depthBits, int stencilBits, int mode)
 {
@@ -102,12 +167,17 @@ bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits,
     glfwWindowHint(GLFW_DEPTH_BITS, depthBits);
     glfwWindowHint(GLFW_STENCIL_BITS, stencilBits);
     glfwWindowHint(GLFW_DOUBLEBUFFER, GLFW_TRUE);
-    glfwWindowHint(GLFW_VISIBLE, mode == HIDDEN ? GLFW_FALSE : GLFW_TRUE);
+    // A window placed on a chosen monitor appears once it is there.
+    const bool placed = mode == WINDOW && chosenMonitor != 0;
+    glfwWindowHint(GLFW_VISIBLE, mode == HIDDEN || placed ? GLFW_FALSE : GLFW_TRUE);
+    // On a scaled desktop the window keeps the size it looks at 100 %; its framebuffer grows.
+    glfwWindowHint(GLFW_SCALE_TO_MONITOR, mode == WINDOW ? GLFW_TRUE : GLFW_FALSE);
 
     const bool fullScreen = mode == FULLSCREEN || mode == DESKTOP;
-    GLFWmonitor* monitor = fullScreen ? glfwGetPrimaryMonitor() : nullptr;
-    if (fullScreen && !monitor) {
-        lastError = "no monitor to fill";
+    GLFWmonitor* monitor = fullScreen ? MonitorToFill() : nullptr;
+    if ((fullScreen || placed) && !MonitorToFill()) {
+        lastError = chosenMonitor != 0 ? "monitor " + std::to_string(chosenMonitor) + " is gone"
+                                       : "no monitor to fill";
         return false;
     }
     if (mode == DESKTOP) {
@@ -131,6 +201,11 @@ bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits,
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
     glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_FALSE);
     glfwSetKeyCallback(window, NoteKey);
+    glfwSetFramebufferSizeCallback(window, NoteFramebufferSize);
+    glfwSetWindowContentScaleCallback(window, NoteContentScale);
+    framebufferChanged = false;
+    if (placed)
+        ShowCentredOnChosenMonitor();
     escapePressed = EscapeDownOnKeyboard();
     WatchDisplayOf(window, EndForBrokenConnection);
     return true;
@@ -201,6 +276,13 @@ void GetFramebufferSize(int* width, int* height)
         glfwGetFramebufferSize(window, width, height);
 }
 
+bool TakeFramebufferChange()
+{
+    const bool changed = framebufferChanged;
+    framebufferChanged = false;
+    return changed;
+}
+
 int GetKey(int key)
 {
     if (key != KEY_ESC || !IsOpen())
@@ -229,6 +311,8 @@ void Terminate()
     window = nullptr;
     beforeSwap = nullptr;
     escapePressed = false;
+    framebufferChanged = false;
+    chosenMonitor = 0;
     glfwTerminate();
     StopWatchingDisplay();
     initialised = false;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace glfw2 {
 
@@ -10,7 +12,7 @@ constexpr int FULLSCREEN = 0x10002;
 constexpr int HIDDEN = 0x10003;
 // An ordinary window on the desktop, of the size asked for.
 constexpr int WINDOW = 0x10004;
-// Full screen on the primary monitor at the mode it already has, whatever size was asked for.
+// Full screen at the monitor's current mode, whatever size was asked for.
 constexpr int DESKTOP = 0x10005;
 constexpr int KEY_ESC = 257;
 constexpr int OPENED = 0x20001;
@@ -21,10 +23,26 @@ bool Init();
 // The library's own words for its latest failure (no display, no GLX, no matching mode), or ""
 // when nothing has failed.
 const char* LastError();
+struct Monitor {
+    std::string name;
+    // The current mode.
+    int width = 0, height = 0, refreshRate = 0;
+    // Its place on the desktop.
+    int x = 0, y = 0;
+};
+
+// The monitors as the library lists them, the primary first; empty before Init.
+std::vector<Monitor> Monitors();
+// The monitor the next OpenWindow uses: 1 is the primary, then in the order of Monitors(); 0
+// leaves the choice to the library (the primary for full screen, the desktop's choice of place
+// for a window). False, with nothing changed, when there is no such monitor.
+bool ChooseMonitor(int number);
 // Opens the one window with a current GL context. Zero colour bits leave the choice to the
-// library; FULLSCREEN takes the primary monitor at the mode closest to width x height, DESKTOP
-// takes it at its current mode, WINDOW opens an ordinary window of that size and HIDDEN one
-// that never appears on the screen.
+// library; FULLSCREEN takes the chosen monitor at the mode closest to width x height, DESKTOP
+// takes it at its current mode, WINDOW opens an ordinary window of that size (in the desktop's
+// scale: on a desktop scaled to 200 %, where the library sizes windows in pixels, it has twice
+// the pixels), centred on the chosen monitor when one was chosen, and HIDDEN one that never
+// appears on the screen.
 bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits, int alphaBits,
                 int depthBits, int stencilBits, int mode);
 void SetWindowTitle(const char* title);
@@ -49,6 +67,10 @@ void SetDisplayLostHandler(DisplayLostHandler handler);
 void SetBeforeSwap(std::function<void()> paint);
 // The size in pixels of the window's framebuffer, 0 x 0 without a window.
 void GetFramebufferSize(int* width, int* height);
+// True once the framebuffer's size or the desktop's scale for the window has changed since the
+// window opened or the last call (a resize, a move to a monitor of another scale), as of the
+// last event processing; false after.
+bool TakeFramebufferChange();
 // Non-zero while the key is down as of the last event processing and the window is open.
 int GetKey(int key);
 // Non-zero once the key has been down since the window opened: held down at the opening, or
