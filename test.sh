@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the show and its tests if needed and runs the whole suite. Without a display it starts
-# its own Xvfb; sound goes to SDL's dummy driver.
+# its own Xvfb; sound goes to SDL's dummy driver. The two-monitor tests run Xorg with its dummy
+# driver (as root).
 set -euo pipefail
 cd "$(dirname "$0")"
-EXTRA_PACKAGES="xvfb xdotool xauth x11-utils clang libclang-rt-dev ffmpeg apitrace" source tools/ensure_build.sh
+EXTRA_PACKAGES="xvfb xdotool xauth x11-utils clang libclang-rt-dev ffmpeg apitrace
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils" source tools/ensure_build.sh
 
 xvfbPid=""
 stopXvfb() { [ -n "$xvfbPid" ] && kill "$xvfbPid" 2>/dev/null; wait "$xvfbPid" 2>/dev/null || true; }

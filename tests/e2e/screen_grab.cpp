@@ -34,6 +34,31 @@ ScreenGrab::ScreenGrab()
     XCloseDisplay(display);
 }
 
+namespace {
+
+template <typename Test>
+int CountIn(const ScreenGrab& screen, const ScreenArea& area, Test test)
+{
+    int count = 0;
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x)
+            count += test(screen.At(x, y));
+    return count;
+}
+
+}  // namespace
+
+int LitPixels(const ScreenGrab& screen, const ScreenArea& area)
+{
+    return CountIn(screen, area, [](ScreenPixel p) { return p.r != 0 || p.g != 0 || p.b != 0; });
+}
+
+int WhitePixels(const ScreenGrab& screen, const ScreenArea& area)
+{
+    return CountIn(screen, area,
+                   [](ScreenPixel p) { return p.r == 255 && p.g == 255 && p.b == 255; });
+}
+
 ScreenPixel ScreenGrab::At(int x, int y) const
 {
     const size_t at = (static_cast<size_t>(y) * columns + x) * 3;

@@ -25,5 +25,14 @@ private:
     std::vector<std::uint8_t> rgb;
 };
 
+// A rectangle of the screen, row 0 at the top.
+struct ScreenArea {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The pixels in the area that are not black, and those that are pure white.
+int LitPixels(const ScreenGrab& screen, const ScreenArea& area);
+int WhitePixels(const ScreenGrab& screen, const ScreenArea& area);
+
 // The size of the window titled title on $DISPLAY; false when there is none.
 bool FindWindowSize(const std::string& title, int& width, int& height);

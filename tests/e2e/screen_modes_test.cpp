@@ -20,39 +20,20 @@ namespace {
 constexpr const char* windowTitle = "moirafest 05 zizidi - Drav+512";
 constexpr double loadingTimeout = 90;
 
-bool IsBlack(ScreenPixel pixel)
-{
-    return pixel.r == 0 && pixel.g == 0 && pixel.b == 0;
-}
-
-bool IsWhite(ScreenPixel pixel)
-{
-    return pixel.r == 255 && pixel.g == 255 && pixel.b == 255;
-}
-
 // Pixels of column x, or of row y, that are not black.
 int LitInColumn(const ScreenGrab& screen, int x)
 {
-    int lit = 0;
-    for (int y = 0; y < screen.height(); ++y)
-        lit += !IsBlack(screen.At(x, y));
-    return lit;
+    return LitPixels(screen, {x, 0, 1, screen.height()});
 }
 
 int LitInRow(const ScreenGrab& screen, int y)
 {
-    int lit = 0;
-    for (int x = 0; x < screen.width(); ++x)
-        lit += !IsBlack(screen.At(x, y));
-    return lit;
+    return LitPixels(screen, {0, y, screen.width(), 1});
 }
 
 int WhiteInColumn(const ScreenGrab& screen, int x)
 {
-    int white = 0;
-    for (int y = 0; y < screen.height(); ++y)
-        white += IsWhite(screen.At(x, y));
-    return white;
+    return WhitePixels(screen, {x, 0, 1, screen.height()});
 }
 
 // The share of the bottom quarter's pixels that are clearly darker than white: the column grid

@@ -1,4 +1,4 @@
-// A private X server for one end-to-end run.
+// A private X server for one end-to-end run: any server, and Xvfb.
 #include "tests/e2e/xvfb_server.h"
 
 #include <csignal>
@@ -18,7 +18,7 @@ bool Exists(const std::string& path)
 
 }  // namespace
 
-XvfbServer::XvfbServer(const std::string& screen)
+void PrivateXServer::Start(const std::string& program, const std::vector<std::string>& arguments)
 {
     // -displayfd would be tidier, but a free number picked here keeps the start simple to follow.
     for (int number = 140 + getpid() % 200; number < 400; ++number) {
@@ -32,10 +32,11 @@ XvfbServer::XvfbServer(const std::string& screen)
             int null = open("/dev/null", O_WRONLY);
             dup2(null, STDOUT_FILENO);
             dup2(null, STDERR_FILENO);
-            // -noreset: like a desktop, which always has clients, the server keeps its state
-            // (a key held down, say) when its last client leaves.
-            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                   "-noreset", static_cast<char*>(nullptr));
+            std::vector<const char*> command = {program.c_str(), name.c_str()};
+            for (const std::string& argument : arguments)
+                command.push_back(argument.c_str());
+            command.push_back(nullptr);
+            execvp(program.c_str(), const_cast<char* const*>(command.data()));
             _exit(127);
         }
         for (int wait = 0; wait < 100 && !Exists(socket); ++wait) {
@@ -55,12 +56,25 @@ XvfbServer::XvfbServer(const std::string& screen)
     }
 }
 
-XvfbServer::~XvfbServer()
+PrivateXServer::~PrivateXServer()
+{
+    Stop();
+}
+
+void PrivateXServer::Stop()
 {
     if (pid > 0) {
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
     }
+    pid = -1;
+}
+
+XvfbServer::XvfbServer(const std::string& screen)
+{
+    // -noreset: like a desktop, which always has clients, the server keeps its state (a key held
+    // down, say) when its last client leaves.
+    Start("Xvfb", {"-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
 }
 
 void XvfbServer::Kill()

@@ -3,21 +3,34 @@
 
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
-class XvfbServer {
+// Any X server started on a free display number, stopped when this goes.
+class PrivateXServer {
 public:
-    // A screen of this size and depth, e.g. "1920x1080x24".
-    explicit XvfbServer(const std::string& screen = "800x600x24");
-    ~XvfbServer();
-    XvfbServer(const XvfbServer&) = delete;
-    XvfbServer& operator=(const XvfbServer&) = delete;
+    ~PrivateXServer();
+    PrivateXServer(const PrivateXServer&) = delete;
+    PrivateXServer& operator=(const PrivateXServer&) = delete;
 
     bool running() const { return pid > 0; }
     // Ends the server at once, as a crash or a killed session would, cutting every client off.
     void Kill();
     const std::string& display() const { return name; }
 
+protected:
+    PrivateXServer() = default;
+    // Runs program with the display's name and then the arguments, until its socket appears.
+    void Start(const std::string& program, const std::vector<std::string>& arguments);
+    // Ends the server and waits for it; nothing when it is not running.
+    void Stop();
+
 private:
     pid_t pid = -1;
     std::string name;
+};
+
+class XvfbServer : public PrivateXServer {
+public:
+    // A screen of this size and depth, e.g. "1920x1080x24".
+    explicit XvfbServer(const std::string& screen = "800x600x24");
 };
