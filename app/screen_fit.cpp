@@ -1,4 +1,5 @@
-// The 4:3 fit applied to GL: viewport and scissor for the picture, black clears for the bars.
+// The 4:3 fit applied to GL: viewport and scissor for the picture, black clears for the bars,
+// and the pixel scale that goes with it.
 #include "app/screen_fit.h"
 
 #include <GL/glew.h>
@@ -60,12 +61,12 @@ void ScreenFit::FitToWindow()
 {
     int width = 0, height = 0;
     glfw2::GetFramebufferSize(&width, &height);
-    if (width == fittedWidth && height == fittedHeight)
+    const PixelRect picture = FitFourByThree(width, height);
+    if ((width == fittedWidth && height == fittedHeight) || IsEmpty(picture))
         return;
     fittedWidth = width;
     fittedHeight = height;
 
-    const PixelRect picture = FitFourByThree(width, height);
     glViewport(picture.x, picture.y, picture.width, picture.height);
     if (picture.width == width && picture.height == height) {
         glDisable(GL_SCISSOR_TEST);
@@ -77,4 +78,9 @@ void ScreenFit::FitToWindow()
     glEnable(GL_SCISSOR_TEST);
     glfw2::SetBeforeSwap([this] { PaintBars(); });
     paintsBars = true;
+}
+
+float ScreenFit::PixelScale() const
+{
+    return LayOutPicture(fittedWidth, fittedHeight).pixelScale;
 }

@@ -1,5 +1,6 @@
 // Keeps the show's 4:3 picture centred in whatever framebuffer its window got, with black bars
-// around it. At 800x600, the size the show asks for, it makes no GL call at all.
+// around it, drawn in the framebuffer's real pixels. At 800x600, the size the show asks for, it
+// makes no GL call at all.
 #pragma once
 
 class ScreenFit {
@@ -14,8 +15,12 @@ public:
     // scissor box so that the show's clears stay inside the picture, unless the framebuffer is
     // 800x600, and then has every swap paint the bars black first. Needs the context current.
     void FitToNewWindow();
-    // Fits again when the framebuffer's size has changed since the last fit, e.g. after a resize.
+    // Fits again when the framebuffer's size has changed since the last fit, e.g. after a resize
+    // or a move to a monitor of another scale. An empty framebuffer (a minimised window) keeps
+    // the last fit.
     void FitToWindow();
+    // The fitted picture's pixel scale, for what the show sizes in pixels: 1 at 800x600.
+    float PixelScale() const;
 
 private:
     void PaintBars();

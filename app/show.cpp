@@ -85,6 +85,7 @@ bool Show::OpenWindow()
 
     SetUpShowGl();
     screenFit.FitToNewWindow();
+    introScene.SetPixelScale(screenFit.PixelScale());
     return true;
 }
 
@@ -109,7 +110,10 @@ bool Show::PresentFrame()
         return false;
     if (!glfw2::GetWindowParam(glfw2::OPENED) || StopRequested())
         return false;
-    screenFit.FitToWindow();
+    if (glfw2::TakeFramebufferChange()) {
+        screenFit.FitToWindow();
+        introScene.SetPixelScale(screenFit.PixelScale());
+    }
     return true;
 }
 

@@ -45,9 +45,10 @@ public:
 
     // Starts the window library, opens the show's 800x600 window with its title, keys and swap
     // interval, starts the clock at 0, sets the GL state and fits the 4:3 picture to the
-    // framebuffer the window got. False, with the library shut down again, when the window cannot
-    // be opened. From then on a lost display (the X server gone, the window destroyed) ends the
-    // process with code 1 after one line in the log and on stderr, the sound closed.
+    // framebuffer the window got, its points sized to match. False, with the library shut down
+    // again, when the window cannot be opened. From then on a lost display (the X server gone, the
+    // window destroyed) ends the process with code 1 after one line in the log and on stderr, the
+    // sound closed.
     bool OpenWindow();
     // Opens the music, runs the loading sequence and the warm-up frame, starts playback and sets
     // the clock to the show's first reading, 0.1 s.
@@ -58,7 +59,8 @@ public:
     void DrawFrame(float time);
     // Shows the drawn frame, which first processes window events. False once the show should
     // end: Escape was pressed since the window opened, the window is no longer open, or a stop
-    // signal came; otherwise refits the picture when the framebuffer changed size.
+    // signal came; otherwise refits the picture and its points when the framebuffer's size or the
+    // desktop's scale for the window changed.
     bool PresentFrame();
 
     // The show's own loop: each frame takes its time from the clock, kept on the music, is drawn

@@ -102,7 +102,8 @@ std::string ShowHelp()
         "The moirafest 05 invitation intro by Drav+512: 107 seconds of music-driven\n"
         "pictures.\n"
         "\n"
-        "  --window         show it in an 800x600 window on the desktop\n"
+        "  --window         show it in an 800x600 window on the desktop (on a scaled\n"
+        "                   desktop as large as 800x600 looks there, drawn sharp)\n"
         "  --desktop        full screen at the monitor's current resolution, no mode\n"
         "                   change; the 4:3 picture as large as fits, centred, with\n"
         "                   black bars\n"
@@ -116,7 +117,7 @@ std::string ShowHelp()
         "\n"
         "Without options the show switches the primary monitor to 800x600 and runs full\n"
         "screen; where that mode is missing it draws the 4:3 picture centred with black\n"
-        "bars.\n"
+        "bars. At any size the picture looks the same, only sharper.\n"
         "\n"
         "Keys: Escape ends the show; closing the window ends it too. " +
         StopRequestsHelp() + "\n" + PlacesHelp() +
