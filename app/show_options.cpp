@@ -40,7 +40,8 @@ bool ParseMonitorNumber(const std::string& text, int& number)
 std::string Refusal(const CommandLineItem& item)
 {
     using Kind = CommandLineItem::Kind;
-    const std::string name = item.option >= 0 ? std::string("--") + optionTable[item.option].name : "";
+    const std::string name =
+        item.option >= 0 ? std::string("--") + optionTable[item.option].name : "";
     switch (item.kind) {
     case Kind::operand:
         return programName + ": unexpected argument '" + item.text + "'";
@@ -76,7 +77,8 @@ OptionsOutcome ParseShowOptions(int argc, const char* const* argv, ShowOptions& 
             options.screen = choice;
         }
         if (item.option == monitor && !ParseMonitorNumber(item.value, options.monitor)) {
-            message = programName + ": --monitor wants a monitor's number (1 is the primary), not '" +
+            message = programName +
+                      ": --monitor wants a monitor's number (1 is the primary), not '" +
                       item.value + "'";
             return OptionsOutcome::badUsage;
         }

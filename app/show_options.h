@@ -20,8 +20,8 @@ enum class OptionsOutcome { run, help, version, listMonitors, badUsage };
 // Exit code for a command line the show cannot take.
 constexpr int badUsageExitCode = 2;
 
-// Reads argv[1..argc-1] as GNU long options (getopt_long), each named in full; "--" ends them. On badUsage, message is one line
-// naming the argument the show cannot take.
+// Reads argv[1..argc-1] as GNU long options (getopt_long), each named in full; "--" ends them.
+// On badUsage, message is one line naming the argument the show cannot take.
 OptionsOutcome ParseShowOptions(int argc, const char* const* argv, ShowOptions& options,
                                 std::string& message);
 

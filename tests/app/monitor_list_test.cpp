@@ -25,7 +25,8 @@ TEST(MonitorList, ARefusedNumberNamesTheMonitorsThereAre)
               "3 (DP-2)");
     EXPECT_EQ(NoSuchMonitor(3, {laptop, projector}),
               "zizidi: there is no monitor 3; the monitors are 1 (eDP-1) and 2 (HDMI-1)");
-    EXPECT_EQ(NoSuchMonitor(2, {laptop}), "zizidi: there is no monitor 2; the only one is 1 (eDP-1)");
+    EXPECT_EQ(NoSuchMonitor(2, {laptop}),
+              "zizidi: there is no monitor 2; the only one is 1 (eDP-1)");
     EXPECT_EQ(NoSuchMonitor(1, {}), "zizidi: there is no monitor 1; no monitor was found");
 }
 

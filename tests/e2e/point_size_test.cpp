@@ -45,12 +45,18 @@ int Commonest(const std::map<int, int>& counts)
                             [](auto& a, auto& b) { return a.second < b.second; })->first;
 }
 
+// The band in a picture of this height.
+ScreenArea BandIn(int pictureHeight)
+{
+    const auto grown = [&](int size) { return size * pictureHeight / 600; };
+    return {grown(bandAt600.x), grown(bandAt600.y), grown(bandAt600.width),
+            grown(bandAt600.height)};
+}
+
 // isPoint(x, y) in the picture's pixels: anything not white.
 BandPoints MeasureBand(int pictureHeight, const std::function<bool(int, int)>& isPoint)
 {
-    const auto grown = [&](int size) { return size * pictureHeight / 600; };
-    const ScreenArea band{grown(bandAt600.x), grown(bandAt600.y), grown(bandAt600.width),
-                          grown(bandAt600.height)};
+    const ScreenArea band = BandIn(pictureHeight);
     BandPoints points;
     std::map<int, int> widths, heights;
     for (int y = band.y; y < band.y + band.height; ++y) {
@@ -107,10 +113,13 @@ BandPoints MeasureCapturedFrame(const std::string& path)
     return points;
 }
 
-// Runs the show with these arguments on a screen of this size (after the setup command, if any),
-// grabs the screen between the sync points at 5 s and 10 s, where the view stands still and no
-// flash covers the band, then captures the same moment at the picture's size and compares the
-// points in the band.
+// From 5.5 s of video (after the flash at the sync point at 5 s) until the next sync point at
+// 10 s the view stands still: every point stays in its place and only its grey changes.
+constexpr double lastStillMoment = 9.4;
+
+// Runs the show with these arguments on a screen of this size after the setup command, grabs
+// the screen while the view stands still, then captures that moment at the picture's size and
+// compares the points in the band.
 class PointSize : public testing::Test {
 protected:
     void CompareWithCapture(const std::string& screenSize, const std::string& setup,
@@ -126,25 +135,36 @@ protected:
                         {{"DISPLAY", xvfb.display()}, {"SDL_AUDIODRIVER", "dummy"}}, arguments);
         ASSERT_TRUE(run.WaitForLog(playbackLine, loadingTimeout)) << run.Log();
         const auto playback = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(std::chrono::milliseconds(6500));
-        const ScreenGrab screen;
-        // The video's clock starts with the music.
-        const double videoTime =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - playback).count();
+        const auto videoTime = [&] {
+            // The video's clock starts with the music.
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - playback)
+                .count();
+        };
+        // Well after 5.5 s, so that a frame shown late on a busy machine is still in the still part.
+        std::this_thread::sleep_for(std::chrono::seconds(7));
+        // A loaded machine may show a frame late, or one that the music leaves without points;
+        // grab again until the band shows some.
+        BandPoints live;
+        double moment = 0.0;
+        const ScreenArea band = BandIn(picture.height);
+        while (live.columns.size() < 10 && (moment = videoTime()) < lastStillMoment) {
+            const ScreenGrab grab({picture.x + band.x, picture.y + band.y, band.width, band.height});
+            ASSERT_EQ(grab.width(), band.width);
+            live = MeasureBand(picture.height, [&](int x, int y) {
+                const ScreenPixel pixel = grab.At(x - band.x, y - band.y);
+                return NotWhite(pixel.r, pixel.g, pixel.b);
+            });
+        }
         EXPECT_TRUE(FindWindowSize(windowTitle, windowWidth, windowHeight));
         run.Signal(SIGTERM);
         run.WaitForExit(20);
-        ASSERT_LT(videoTime, 9.5) << "too slow to catch the moment before the next sync point";
-        ASSERT_GE(screen.width(), picture.x + picture.width);
-        const BandPoints live = MeasureBand(picture.height, [&](int x, int y) {
-            const ScreenPixel pixel = screen.At(picture.x + x, picture.y + y);
-            return NotWhite(pixel.r, pixel.g, pixel.b);
-        });
+        ASSERT_GE(live.columns.size(), 10u) << "no points in the band up to " << moment << " s";
+        moment = std::min(moment, lastStillMoment);
 
         const std::string capture =
             std::string("'") + ZIZIDI_CAPTURE + "' --size " + std::to_string(picture.width) + "x" +
             std::to_string(picture.height) + " --frames --out frames --from " +
-            std::to_string(videoTime) + " --to " + std::to_string(videoTime + 0.02) +
+            std::to_string(moment) + " --to " + std::to_string(moment + 0.02) +
             " > capture.out 2>&1";
         ASSERT_EQ(std::system(capture.c_str()), 0) << std::ifstream("capture.out").rdbuf();
         const BandPoints captured = MeasureCapturedFrame("frames/frame_000000.png");
@@ -157,8 +177,9 @@ protected:
         std::vector<int> shared;
         std::set_intersection(live.columns.begin(), live.columns.end(), captured.columns.begin(),
                               captured.columns.end(), std::back_inserter(shared));
-        EXPECT_GE(shared.size() * 10, live.columns.size() * 9);
-        EXPECT_GE(live.columns.size(), 10u);
+        EXPECT_GE(shared.size() * 10, live.columns.size() * 9)
+            << shared.size() << " of " << live.columns.size() << " columns shared at " << moment
+            << " s";
     }
 
     ScopedWorkDir workDir;

@@ -6,7 +6,9 @@
 
 #include "tests/support/close_request.h"
 
-ScreenGrab::ScreenGrab()
+ScreenGrab::ScreenGrab() : ScreenGrab(ScreenArea{}) {}
+
+ScreenGrab::ScreenGrab(const ScreenArea& area)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
@@ -14,11 +16,14 @@ ScreenGrab::ScreenGrab()
     const Window root = DefaultRootWindow(display);
     XWindowAttributes attributes;
     XGetWindowAttributes(display, root, &attributes);
-    XImage* image = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes,
-                              ZPixmap);
+    // An empty area stands for the whole screen.
+    const bool whole = area.width <= 0 || area.height <= 0;
+    const ScreenArea read = whole ? ScreenArea{0, 0, attributes.width, attributes.height} : area;
+    XImage* image =
+        XGetImage(display, root, read.x, read.y, read.width, read.height, AllPlanes, ZPixmap);
     if (image) {
-        columns = attributes.width;
-        rows = attributes.height;
+        columns = read.width;
+        rows = read.height;
         rgb.reserve(static_cast<size_t>(columns) * rows * 3);
         for (int y = 0; y < rows; ++y) {
             for (int x = 0; x < columns; ++x) {

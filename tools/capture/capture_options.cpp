@@ -73,7 +73,8 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions& opti
     LongOptionReader reader(argc, argv, table);
     for (CommandLineItem item = reader.Next(); item.kind != CommandLineItem::Kind::end;
          item = reader.Next()) {
-        const std::string name = item.option >= 0 ? std::string("--") + table[item.option].name : "";
+        const std::string name =
+            item.option >= 0 ? std::string("--") + table[item.option].name : "";
         const std::string& value = item.value;
         switch (item.kind) {
         case CommandLineItem::Kind::option:
