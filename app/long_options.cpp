@@ -72,10 +72,11 @@ CommandLineItem LongOptionReader::Next()
         item.text = argument;
     } else {
         item.option = option;
-        if (code == ':')
-            item.kind = CommandLineItem::Kind::missingValue;
-        else if (code == '?')
-            item.kind = CommandLineItem::Kind::unwantedValue;
+        // glibc answers '?' and the BSD getopt_long of MinGW-w64 ':' for a value given to an
+        // option that takes none, so the table decides which it was.
+        if (code == ':' || code == '?')
+            item.kind = table[option].takesValue ? CommandLineItem::Kind::missingValue
+                                                 : CommandLineItem::Kind::unwantedValue;
         else
             item.kind = CommandLineItem::Kind::option;
         if (item.kind == CommandLineItem::Kind::option && table[option].takesValue)
