@@ -63,8 +63,18 @@ PrivateXServer::~PrivateXServer()
 
 void PrivateXServer::Stop()
 {
+    End(SIGTERM);
+}
+
+void PrivateXServer::Kill()
+{
+    End(SIGKILL);
+}
+
+void PrivateXServer::End(int signalNumber)
+{
     if (pid > 0) {
-        kill(pid, SIGTERM);
+        kill(pid, signalNumber);
         waitpid(pid, nullptr, 0);
     }
     pid = -1;
@@ -75,13 +85,4 @@ XvfbServer::XvfbServer(const std::string& screen)
     // -noreset: like a desktop, which always has clients, the server keeps its state (a key held
     // down, say) when its last client leaves.
     Start("Xvfb", {"-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
-}
-
-void XvfbServer::Kill()
-{
-    if (pid > 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        pid = -1;
-    }
 }

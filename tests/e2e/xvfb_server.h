@@ -25,6 +25,8 @@ protected:
     void Stop();
 
 private:
+    void End(int signalNumber);
+
     pid_t pid = -1;
     std::string name;
 };
