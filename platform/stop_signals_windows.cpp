@@ -46,17 +46,25 @@ LRESULT CALLBACK NoteSessionEnd(HWND window, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-DWORD WINAPI WatchSessionEnd(void*)
+// Makes the hidden window, then signals windowMade (also when that fails).
+bool MakeSessionWindow(HANDLE windowMade)
 {
     WNDCLASSW windowClass = {};
     windowClass.lpfnWndProc = NoteSessionEnd;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = sessionWindowClass;
-    if (!RegisterClassW(&windowClass))
-        return 1;
     // Never shown, but top-level: message-only windows are not told about the session's end.
-    if (!CreateWindowExW(0, sessionWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                         windowClass.hInstance, nullptr))
+    const bool made =
+        RegisterClassW(&windowClass) &&
+        CreateWindowExW(0, sessionWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                        windowClass.hInstance, nullptr);
+    SetEvent(windowMade);
+    return made;
+}
+
+DWORD WINAPI WatchSessionEnd(void* windowMade)
+{
+    if (!MakeSessionWindow(windowMade))
         return 1;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0)
@@ -71,8 +79,17 @@ void CatchStopSignals()
     // A console may have started us with Ctrl+C ignored (a new process group); take it again.
     SetConsoleCtrlHandler(nullptr, FALSE);
     SetConsoleCtrlHandler(NoteConsoleEvent, TRUE);
-    if (HANDLE watcher = CreateThread(nullptr, 0, WatchSessionEnd, nullptr, 0, nullptr))
+    // The show goes on only once the hidden window exists: the first window of a process loads
+    // the display driver, and under Wine that load, on one thread, deadlocks with the window
+    // library loading its input libraries on another.
+    HANDLE windowMade = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!windowMade)
+        return;
+    if (HANDLE watcher = CreateThread(nullptr, 0, WatchSessionEnd, windowMade, 0, nullptr)) {
+        WaitForSingleObject(windowMade, INFINITE);
         CloseHandle(watcher);
+    }
+    CloseHandle(windowMade);
 }
 
 bool StopRequested()

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/controller_library.h"
 #include "platform/display_watch.h"
 #include "platform/escape_key.h"
 
@@ -110,8 +111,10 @@ int BitsOrDontCare(int bits)
 bool Init()
 {
     glfwSetErrorCallback(NoteError);
-    if (!initialised)
+    if (!initialised) {
+        HoldControllerLibrary();
         initialised = glfwInit() == GLFW_TRUE;
+    }
     return initialised;
 }
 
