@@ -25,6 +25,7 @@ fi
 
 export SDL_AUDIODRIVER=dummy
 ctest --test-dir build --output-on-failure -j2 "$@"
-[ $# -gt 0 ] && exit 0  # ThreadSanitizer and the fuzzers run with the whole suite only
+[ $# -gt 0 ] && exit 0  # ThreadSanitizer, the fuzzers and the Windows build run with the whole suite only
 tools/run_tsan_tests.sh
 tools/run_fuzzers.sh
+tools/windows_release.sh --test
