@@ -6,7 +6,16 @@
 
 #include <cstring>
 
-Window FindWindowByTitle(Display* display, Window parent, const char* title)
+namespace {
+
+// Other tests' windows come and go on the same server while the tree is walked; a window gone
+// between the listing and the look is simply not the one searched for.
+int IgnoreVanishedWindow(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+Window FindInTree(Display* display, Window parent, const char* title)
 {
     Window root, itsParent, *children = nullptr;
     unsigned count = 0;
@@ -21,10 +30,22 @@ Window FindWindowByTitle(Display* display, Window parent, const char* title)
             XFree(name);
         }
         if (!found)
-            found = FindWindowByTitle(display, children[i], title);
+            found = FindInTree(display, children[i], title);
     }
     if (children)
         XFree(children);
+    return found;
+}
+
+}  // namespace
+
+Window FindWindowByTitle(Display* display, Window parent, const char* title)
+{
+    XSync(display, False);
+    const XErrorHandler previous = XSetErrorHandler(IgnoreVanishedWindow);
+    const Window found = FindInTree(display, parent, title);
+    XSync(display, False);
+    XSetErrorHandler(previous);
     return found;
 }
 
