@@ -8,23 +8,48 @@ EXTRA_PACKAGES="xvfb xdotool xauth x11-utils clang libclang-rt-dev ffmpeg apitra
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils" source tools/ensure_build.sh
 
 xvfbPid=""
-stopXvfb() { [ -n "$xvfbPid" ] && kill "$xvfbPid" 2>/dev/null; wait "$xvfbPid" 2>/dev/null || true; }
-trap stopXvfb EXIT
+stopXvfb() {
+  if [ -n "$xvfbPid" ]; then
+    kill "$xvfbPid" 2>/dev/null || true
+    wait "$xvfbPid" 2>/dev/null || true
+  fi
+}
+# The suite's own exit status stays the script's, whatever the clean-up meets.
+trap 'status=$?; stopXvfb || true; exit $status' EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
-  for number in $(seq 90 130); do
-    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
-    # -noreset: a test that closes its last connection must not race the server's reset.
-    Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    xvfbPid=$!
-    export DISPLAY=":$number"
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
-    break
+  # The server picks a free display and writes its number once it is ready: in a chroot or a
+  # container the files in /tmp cannot tell which numbers other servers hold.
+  displayFile=$(mktemp)
+  # -noreset: a test that closes its last connection must not race the server's reset.
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$displayFile" >build/xvfb.log 2>&1 &
+  xvfbPid=$!
+  for _ in $(seq 300); do
+    [ -s "$displayFile" ] || ! kill -0 "$xvfbPid" 2>/dev/null && break
+    sleep 0.1
   done
+  display=$(tr -d '\n' <"$displayFile")
+  rm -f "$displayFile"
+  if [ -z "$display" ]; then
+    echo "test.sh: Xvfb did not start; its output (build/xvfb.log):" >&2
+    cat build/xvfb.log >&2
+    exit 1
+  fi
+  export DISPLAY=":$display"
+fi
+if ! xdpyinfo >/dev/null 2>&1; then
+  echo "test.sh: no X server answers on DISPLAY=$DISPLAY; the tests need one." >&2
+  exit 1
 fi
 
 export SDL_AUDIODRIVER=dummy
-ctest --test-dir build --output-on-failure -j2 "$@"
+status=0
+ctest --test-dir build --output-on-failure -j2 "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  [ $# -gt 0 ] ||
+    echo "test.sh: ctest failed, so ThreadSanitizer, the fuzzers and the Windows build did not run." >&2
+  exit "$status"
+fi
 [ $# -gt 0 ] && exit 0  # ThreadSanitizer, the fuzzers and the Windows build run with the whole suite only
 tools/run_tsan_tests.sh
 tools/run_fuzzers.sh

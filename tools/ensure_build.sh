@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the show needs when they are missing, then configures and builds
-# it in build/. Sourced by run.sh and test.sh with the extra packages each needs in EXTRA_PACKAGES.
+# it in build/. file, dpkg-dev and patchelf are for making the packages. Sourced by run.sh and
+# test.sh with the extra packages each needs in EXTRA_PACKAGES.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config googletest libgtest-dev
           libglfw3-dev libglew-dev libglu1-mesa-dev libgl1-mesa-dri libdevil-dev
           libsdl2-dev libvorbis-dev libfreetype-dev fonts-dejavu-core libx11-dev libstb-dev
+          file dpkg-dev patchelf
           ${EXTRA_PACKAGES:-})
 
 missing=()
@@ -17,8 +19,11 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # apt's own progress, one line per step, so a long installation is seen to go on.
+    apt-get update -q
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o Dpkg::Use-Pty=0 \
+      --no-install-recommends "${missing[@]}"
+    echo "Installed the ${#missing[@]} missing packages."
   else
     echo "Missing packages. Run as root:"
     echo "  apt-get update && apt-get install -y ${missing[*]}"

@@ -6,9 +6,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sched.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sstream>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,19 +26,68 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-// A private mount namespace where workDir is a read-only bind mount of itself; root writes
-// through any permission bits, so only the mount makes the directory read-only for it.
-bool MountReadOnly(const std::string& workDir)
+// The user a root test run becomes for a read-only directory: root writes through any permission
+// bits. A mount namespace would do too, but chroots and containers cannot make one.
+const passwd* UnprivilegedUser()
 {
-    if (geteuid() != 0)
-        return chmod(workDir.c_str(), 0555) == 0;
-    return unshare(CLONE_NEWNS) == 0 &&
-           mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount(workDir.c_str(), workDir.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-           mount(nullptr, workDir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    return geteuid() == 0 ? getpwnam("nobody") : nullptr;
+}
+
+// In the show's process: makes workDir read-only for it, as the unprivileged user when root.
+bool EnterReadOnlyDirectory(const std::string& workDir)
+{
+    if (chmod(workDir.c_str(), 0555) != 0)
+        return false;
+    const passwd* user = UnprivilegedUser();
+    return !user || (setgroups(0, nullptr) == 0 && setgid(user->pw_gid) == 0 &&
+                     setuid(user->pw_uid) == 0);
+}
+
+// What the unprivileged user needs in workDir, which is all it may be able to reach: a copy of
+// the program, and of the data where ./data holds links.
+std::string CopyForUnprivilegedUser(const std::string& workDir, const std::string& program)
+{
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(workDir) / "data";
+    std::error_code absent;
+    for (const auto& entry : fs::directory_iterator(data, absent)) {
+        if (!entry.is_symlink())
+            continue;
+        const fs::path target = fs::read_symlink(entry.path());
+        fs::remove(entry.path());
+        fs::copy_file(target, entry.path());
+    }
+    const fs::path copy = fs::path(workDir) / fs::path(program).filename();
+    fs::copy_file(program, copy, fs::copy_options::overwrite_existing);
+    return copy.string();
 }
 
 }  // namespace
+
+std::string WhyNoReadOnlyDirectory()
+{
+    if (geteuid() != 0)
+        return "";
+    if (!UnprivilegedUser())
+        return "running as root without a user 'nobody' to run the show as, nothing here can "
+               "make a directory read-only for it";
+    // Whether the user can be taken on and then really cannot write to a read-only directory.
+    char scratch[] = "/tmp/zizidi-read-only-XXXXXX";
+    if (!mkdtemp(scratch))
+        return "cannot make a scratch directory in /tmp";
+    const pid_t probe = fork();
+    if (probe == 0) {
+        const std::string file = std::string(scratch) + "/written";
+        _exit(EnterReadOnlyDirectory(scratch) && creat(file.c_str(), 0644) < 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(probe, &status, 0);
+    std::filesystem::remove_all(scratch);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return "";
+    return "running as root, the user 'nobody' cannot be taken on here or still writes to a "
+           "read-only directory";
+}
 
 void LinkShowData()
 {
@@ -55,7 +104,10 @@ ShowProcess::ShowProcess(const std::string& workDir,
       directory(workDir),
       log(logPath.empty() ? workDir + "/demo.log" : logPath)
 {
-    std::vector<const char*> argv{program.c_str()};
+    const std::string path = readOnly && UnprivilegedUser()
+                                 ? CopyForUnprivilegedUser(workDir, program)
+                                 : program;
+    std::vector<const char*> argv{path.c_str()};
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());
     argv.push_back(nullptr);
@@ -79,10 +131,9 @@ ShowProcess::ShowProcess(const std::string& workDir,
     int output = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(errors, STDERR_FILENO);
     dup2(output, STDOUT_FILENO);
-    // Entered again after mounting, so that the working directory is the read-only one.
-    if (readOnlyDirectory && (!MountReadOnly(workDir) || chdir(workDir.c_str()) != 0))
+    if (readOnlyDirectory && !EnterReadOnlyDirectory(workDir))
         _exit(125);
-    execv(program.c_str(), const_cast<char* const*>(argv.data()));
+    execv(path.c_str(), const_cast<char* const*>(argv.data()));
     _exit(127);
 }
 
@@ -92,8 +143,13 @@ ShowProcess::~ShowProcess()
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
     }
-    if (readOnly && geteuid() != 0)
+    if (readOnly)
         chmod(directory.c_str(), 0700);  // so that the directory can be removed again
+}
+
+bool ShowProcess::Running()
+{
+    return !PollExit();
 }
 
 bool ShowProcess::PollExit()

@@ -121,9 +121,10 @@ protected:
         return std::string(std::istreambuf_iterator<char>(file), {});
     }
 
-    static bool WaitForWindow()
+    // False after the timeout or at once when the show has ended without a window.
+    static bool WaitForWindow(ShowProcess& run)
     {
-        for (int attempt = 0; attempt < loadingTimeout * 20; ++attempt) {
+        for (int attempt = 0; attempt < loadingTimeout * 20 && run.Running(); ++attempt) {
             if (IsWindowShown(windowTitle))
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -377,6 +378,11 @@ protected:
 TEST_P(HostileRun, NeverHangsAndEndsAsAsked)
 {
     const Hostile& c = GetParam();
+    if (c.readOnlyDirectory) {
+        const std::string unavailable = WhyNoReadOnlyDirectory();
+        if (!unavailable.empty())
+            GTEST_SKIP() << "No read-only directory: " << unavailable;
+    }
     if (c.fifoFor) {
         fs::remove(fs::path("data") / c.fifoFor);
         ASSERT_EQ(mkfifo((fs::path("data") / c.fifoFor).c_str(), 0644), 0);
@@ -386,7 +392,7 @@ TEST_P(HostileRun, NeverHangsAndEndsAsAsked)
     ShowProcess& run = Start({}, c.readOnlyDirectory);
     if (c.act != Act::none) {
         if (c.moment == Moment::windowShown) {
-            ASSERT_TRUE(WaitForWindow());
+            ASSERT_TRUE(WaitForWindow(run)) << run.StandardError();
         } else {
             const char* line = c.moment == Moment::openWait  ? waitLine
                                : c.moment == Moment::loading ? loadingCaptionsLine

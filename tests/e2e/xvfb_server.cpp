@@ -3,57 +3,60 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-bool Exists(const std::string& path)
+constexpr int startTimeoutMilliseconds = 30000;
+
+// The display number the server writes to its -displayfd once it is ready, or "" when it ends
+// (or closes the pipe) first.
+std::string ReadDisplayNumber(int descriptor)
 {
-    struct stat status;
-    return stat(path.c_str(), &status) == 0;
+    std::string number;
+    pollfd ready{descriptor, POLLIN, 0};
+    char digit;
+    while (poll(&ready, 1, startTimeoutMilliseconds) == 1 && read(descriptor, &digit, 1) == 1) {
+        if (digit == '\n')
+            return number;
+        number += digit;
+    }
+    return "";
 }
 
 }  // namespace
 
 void PrivateXServer::Start(const std::string& program, const std::vector<std::string>& arguments)
 {
-    // -displayfd would be tidier, but a free number picked here keeps the start simple to follow.
-    for (int number = 140 + getpid() % 200; number < 400; ++number) {
-        std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-        if (Exists(socket) || Exists(lock))
-            continue;
-        name = ":" + std::to_string(number);
-        pid = fork();
-        if (pid == 0) {
-            int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-            std::vector<const char*> command = {program.c_str(), name.c_str()};
-            for (const std::string& argument : arguments)
-                command.push_back(argument.c_str());
-            command.push_back(nullptr);
-            execvp(program.c_str(), const_cast<char* const*>(command.data()));
-            _exit(127);
-        }
-        for (int wait = 0; wait < 100 && !Exists(socket); ++wait) {
-            if (waitpid(pid, nullptr, WNOHANG) == pid) {
-                pid = -1;  // lost the race for this number; try the next
-                break;
-            }
-            usleep(50000);
-        }
-        if (pid > 0 && Exists(socket))
-            return;
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-            pid = -1;
-        }
+    // The server picks a free display itself: the number must be free of every server that
+    // shares this network namespace, which the files in /tmp cannot tell in a chroot.
+    int displayPipe[2];
+    if (pipe2(displayPipe, O_CLOEXEC) != 0)
+        return;
+    pid = fork();
+    if (pid == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        fcntl(displayPipe[1], F_SETFD, 0);
+        const std::string descriptor = std::to_string(displayPipe[1]);
+        std::vector<const char*> command = {program.c_str(), "-displayfd", descriptor.c_str()};
+        for (const std::string& argument : arguments)
+            command.push_back(argument.c_str());
+        command.push_back(nullptr);
+        execvp(program.c_str(), const_cast<char* const*>(command.data()));
+        _exit(127);
     }
+    close(displayPipe[1]);
+    const std::string number = pid > 0 ? ReadDisplayNumber(displayPipe[0]) : "";
+    close(displayPipe[0]);
+    if (number.empty())
+        End(SIGTERM);
+    else
+        name = ":" + number;
 }
 
 PrivateXServer::~PrivateXServer()

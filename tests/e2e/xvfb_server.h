@@ -19,7 +19,7 @@ public:
 
 protected:
     PrivateXServer() = default;
-    // Runs program with the display's name and then the arguments, until its socket appears.
+    // Runs program with the arguments on a display it picks itself; returns once it is ready.
     void Start(const std::string& program, const std::vector<std::string>& arguments);
     // Ends the server and waits for it; nothing when it is not running.
     void Stop();

@@ -1,0 +1,27 @@
+# Read by CPack before it makes each package: stops at once, saying what to install, when a tool
+# the package needs is missing, rather than making a package that is wrong.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  # Without them CPack would make a .deb that declares no dependencies at all.
+  foreach(tool file dpkg-shlibdeps)
+    find_program(tool_${tool} ${tool})
+    if(NOT tool_${tool})
+      message(FATAL_ERROR "The .deb's dependencies are worked out by '${tool}', which is not "
+                          "installed. Install it first (as root): apt-get install file dpkg-dev")
+    endif()
+  endforeach()
+endif()
+
+if(CPACK_GENERATOR STREQUAL "TGZ")
+  # The portable tarball holds its own build of the program (see portable.cmake), made here.
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${CPACK_ZIZIDI_SOURCE_DIR}
+                          -B ${CPACK_ZIZIDI_PORTABLE_BUILD} -DZIZIDI_PORTABLE=ON
+                          ${CPACK_ZIZIDI_PORTABLE_SETTINGS}
+                  COMMAND_ERROR_IS_FATAL ANY)
+  cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${CPACK_ZIZIDI_PORTABLE_BUILD} --parallel ${cores}
+                          --target zizidi zizidi_compressed_texts
+                  COMMAND_ERROR_IS_FATAL ANY)
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${CPACK_ZIZIDI_PORTABLE_BUILD};zizidi;ALL;/")
+  set(CPACK_PACKAGE_FILE_NAME ${CPACK_ZIZIDI_PORTABLE_NAME})
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/portable_staged_check.cmake)
+endif()

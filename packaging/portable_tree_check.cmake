@@ -1,0 +1,53 @@
+# zizidi_check_portable_tree(root): fails unless the portable tree at root stands on its own: the
+# program finds lib/ through its run path and each bundled library the others beside itself, and
+# every library any of them needs is in lib/ or one the system is expected to have
+# (portable_system_libraries.txt). Both what the files ask for (their NEEDED entries) and what the
+# loader makes of it here (ldd) are checked.
+function(zizidi_check_portable_tree root)
+  file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/portable_system_libraries.txt systemLibraries
+       REGEX "^[^#]")
+  file(GLOB bundled RELATIVE ${root}/lib ${root}/lib/*)
+  set(faults "")
+  set(binaries ${root}/bin/zizidi)
+  foreach(library IN LISTS bundled)
+    list(APPEND binaries ${root}/lib/${library})
+  endforeach()
+  foreach(binary IN LISTS binaries)
+    execute_process(COMMAND objdump --private-headers ${binary} OUTPUT_VARIABLE headers
+                    COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCH "RUNPATH +([^\n]*)" runpath "${headers}")
+    set(expected "$ORIGIN")
+    if(binary STREQUAL "${root}/bin/zizidi")
+      set(expected "$ORIGIN/../lib")
+    endif()
+    if(NOT CMAKE_MATCH_1 STREQUAL expected)
+      string(APPEND faults "${binary}: run path '${CMAKE_MATCH_1}', not '${expected}'\n")
+    endif()
+    string(REGEX MATCHALL "NEEDED +[^\n]*" needs "${headers}")
+    foreach(need IN LISTS needs)
+      string(REGEX REPLACE "NEEDED +" "" soname "${need}")
+      if(NOT soname IN_LIST bundled AND NOT soname IN_LIST systemLibraries)
+        string(APPEND faults "${binary} needs ${soname}: neither in lib/ nor a system library\n")
+      endif()
+    endforeach()
+
+    execute_process(COMMAND ldd ${binary} OUTPUT_VARIABLE resolved COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "[^\n\t ]+ => [^\n]*" lines "${resolved}")
+    foreach(line IN LISTS lines)
+      string(REGEX MATCH "^([^ ]+) => ([^ ]+)" unused "${line}")
+      set(soname ${CMAKE_MATCH_1})
+      set(path ${CMAKE_MATCH_2})
+      if(soname IN_LIST bundled AND NOT path STREQUAL "${root}/lib/${soname}")
+        string(APPEND faults "${binary}: the loader takes ${soname} from ${path}, not lib/\n")
+      elseif(NOT soname IN_LIST bundled AND NOT soname IN_LIST systemLibraries)
+        string(APPEND faults "${binary}: the loader takes ${soname} from ${path}\n")
+      endif()
+    endforeach()
+  endforeach()
+  if(faults)
+    message(FATAL_ERROR "The portable tree at ${root} does not stand on its own:\n${faults}")
+  endif()
+  list(LENGTH bundled count)
+  message(STATUS "Portable tree: the program and ${count} bundled libraries resolve in lib/ or "
+                 "to the system libraries listed in portable_system_libraries.txt")
+endfunction()
