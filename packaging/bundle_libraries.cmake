@@ -36,8 +36,9 @@ function(owning_package file out)
 endfunction()
 
 set(libraryPath "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${libraryDir}")
-set(inventory "# The libraries in ${libraryDir}/, each from Debian 12's package of that name and version;\n"
-              "# the package's copyright file is beside this list, named after the package.\n")
+set(inventory "# The libraries in ${libraryDir}/, each from the Debian package of this name and version,\n"
+              "# whose source is in Debian's archive (snapshot.debian.org keeps every version).\n"
+              "# Each package's copyright file is beside this list, named after the package.\n")
 list(SORT libraries)
 foreach(library IN LISTS libraries)
   get_filename_component(soname ${library} NAME)

@@ -10,6 +10,17 @@
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "records are read as the file lays them out, little-endian");
 
+namespace {
+
+// Reads size bytes, or as many as the file still holds; the rest of bytes is set to zero.
+void ReadWhatTheFileHolds(void* bytes, size_t size, FILE* file)
+{
+    const size_t read = std::fread(bytes, 1, size, file);
+    std::memset(static_cast<unsigned char*>(bytes) + read, 0, size - read);
+}
+
+}  // namespace
+
 std::string_view NameOf(const SyncPoint& point)
 {
     const void* end = std::memchr(point.name, '\0', syncNameSize);
@@ -27,8 +38,8 @@ uint32_t ReadSyncPoints(const char* path, SyncPoint* records)
     }
 
     // A file shorter than the count leaves the missing bytes zero, as it does for records.
-    unsigned char countBytes[4] = {};
-    std::fread(countBytes, 1, sizeof countBytes, file);
+    unsigned char countBytes[4];
+    ReadWhatTheFileHolds(countBytes, sizeof countBytes, file);
     uint32_t count = countBytes[0] | countBytes[1] << 8 | countBytes[2] << 16 |
                      static_cast<uint32_t>(countBytes[3]) << 24;
     if (count > syncPointCapacity) {
@@ -38,8 +49,7 @@ uint32_t ReadSyncPoints(const char* path, SyncPoint* records)
     }
 
     // Read as bytes so that a record cut off by the end of the file keeps what the file gave.
-    std::memset(records, 0, count * sizeof(SyncPoint));
-    std::fread(records, 1, count * sizeof(SyncPoint), file);
+    ReadWhatTheFileHolds(records, count * sizeof(SyncPoint), file);
     std::fclose(file);
     return count;
 }

@@ -55,27 +55,27 @@ TEST(LogDeathTest, TheLogFileByWhatDemoLogIs)
         {"a link to a regular file",
          [] {
              std::ofstream("target.txt") << "kept\n";
-             symlink("target.txt", "demo.log");
+             fs::create_symlink("target.txt", "demo.log");
          },
          true, nullptr, keptTarget},
         {"a dangling link",
          [] {
              fs::create_directory("elsewhere");
-             symlink("elsewhere/new.log", "demo.log");
+             fs::create_symlink("elsewhere/new.log", "demo.log");
          },
          true, nullptr, [] { EXPECT_FALSE(fs::exists("elsewhere/new.log")); }},
-        {"a link to /dev/null", [] { symlink("/dev/null", "demo.log"); }, true, nullptr,
+        {"a link to /dev/null", [] { fs::create_symlink("/dev/null", "demo.log"); }, true, nullptr,
          [] { EXPECT_TRUE(fs::is_character_file("/dev/null")); }},
         {"a link to a directory",
          [] {
              fs::create_directory("elsewhere");
-             symlink("elsewhere", "demo.log");
+             fs::create_symlink("elsewhere", "demo.log");
          },
          true, nullptr, [] { EXPECT_TRUE(fs::is_empty("elsewhere")); }},
         {"a link made after the start",
          [] {
              std::ofstream("target.txt") << "kept\n";
-             symlink("target.txt", "demo.log");
+             fs::create_symlink("target.txt", "demo.log");
          },
          false, "a symbolic link is in its place", keptTarget},
         {"a directory",
