@@ -12,9 +12,11 @@ if(CPACK_GENERATOR STREQUAL "DEB")
 endif()
 
 if(CPACK_GENERATOR STREQUAL "TGZ")
-  # The portable tarball holds its own build of the program (see portable.cmake), made here.
+  # The portable tarball holds its own build of the program (see portable.cmake), made here;
+  # only what it installs is built, so CPack's install must not build everything first.
   execute_process(COMMAND ${CMAKE_COMMAND} -S ${CPACK_ZIZIDI_SOURCE_DIR}
                           -B ${CPACK_ZIZIDI_PORTABLE_BUILD} -DZIZIDI_PORTABLE=ON
+                          -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
                           ${CPACK_ZIZIDI_PORTABLE_SETTINGS}
                   COMMAND_ERROR_IS_FATAL ANY)
   cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
