@@ -36,14 +36,14 @@ function(owning_package file out)
 endfunction()
 
 set(libraryPath "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${libraryDir}")
-set(inventory "# The libraries in ${libraryDir}/, each from the Debian package of this name and version,\n"
+string(CONCAT inventory "# The libraries in ${libraryDir}/, each from the Debian package of this name and version,\n"
               "# whose source is in Debian's archive (snapshot.debian.org keeps every version).\n"
               "# Each package's copyright file is beside this list, named after the package.\n")
 list(SORT libraries)
 foreach(library IN LISTS libraries)
   get_filename_component(soname ${library} NAME)
   file(REAL_PATH ${library} realFile)
-  file(INSTALL DESTINATION ${CMAKE_INSTALL_PREFIX}/${libraryDir} TYPE SHARED_LIBRARY
+  file(INSTALL DESTINATION ${CMAKE_INSTALL_PREFIX}/${libraryDir} TYPE FILE
        FILES ${realFile} RENAME ${soname})
   execute_process(COMMAND ${patchelf} --set-rpath "$ORIGIN" ${libraryPath}/${soname}
                   COMMAND_ERROR_IS_FATAL ANY)

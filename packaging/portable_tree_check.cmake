@@ -3,6 +3,8 @@
 # every library any of them needs is in lib/ or one the system is expected to have
 # (portable_system_libraries.txt). Both what the files ask for (their NEEDED entries) and what the
 # loader makes of it here (ldd) are checked.
+cmake_policy(VERSION 3.16)
+
 function(zizidi_check_portable_tree root)
   file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/portable_system_libraries.txt systemLibraries
        REGEX "^[^#]")
@@ -24,23 +26,28 @@ function(zizidi_check_portable_tree root)
       string(APPEND faults "${binary}: run path '${CMAKE_MATCH_1}', not '${expected}'\n")
     endif()
     string(REGEX MATCHALL "NEEDED +[^\n]*" needs "${headers}")
-    foreach(need IN LISTS needs)
-      string(REGEX REPLACE "NEEDED +" "" soname "${need}")
+    list(TRANSFORM needs REPLACE "NEEDED +" "")
+    foreach(soname IN LISTS needs)
       if(NOT soname IN_LIST bundled AND NOT soname IN_LIST systemLibraries)
         string(APPEND faults "${binary} needs ${soname}: neither in lib/ nor a system library\n")
       endif()
     endforeach()
 
+    # What the loader picks for these; the system libraries' own needs are the system's.
     execute_process(COMMAND ldd ${binary} OUTPUT_VARIABLE resolved COMMAND_ERROR_IS_FATAL ANY)
     string(REGEX MATCHALL "[^\n\t ]+ => [^\n]*" lines "${resolved}")
     foreach(line IN LISTS lines)
       string(REGEX MATCH "^([^ ]+) => ([^ ]+)" unused "${line}")
       set(soname ${CMAKE_MATCH_1})
-      set(path ${CMAKE_MATCH_2})
-      if(soname IN_LIST bundled AND NOT path STREQUAL "${root}/lib/${soname}")
+      if(NOT soname IN_LIST needs)
+        continue()
+      endif()
+      get_filename_component(path ${CMAKE_MATCH_2} REALPATH)
+      get_filename_component(bundledPath ${root}/lib/${soname} REALPATH)
+      if(soname IN_LIST bundled AND NOT path STREQUAL bundledPath)
         string(APPEND faults "${binary}: the loader takes ${soname} from ${path}, not lib/\n")
-      elseif(NOT soname IN_LIST bundled AND NOT soname IN_LIST systemLibraries)
-        string(APPEND faults "${binary}: the loader takes ${soname} from ${path}\n")
+      elseif(NOT EXISTS ${path})
+        string(APPEND faults "${binary}: the loader finds no ${soname}\n")
       endif()
     endforeach()
   endforeach()
