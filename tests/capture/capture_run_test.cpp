@@ -246,7 +246,8 @@ TEST_F(CaptureRun, InterruptedItLeavesAVideoThatPlaysUpToTheLastFrameMade)
 
     const pid_t capture = fork();
     if (capture == 0) {
-        std::freopen("capture.out", "w", stderr);
+        if (!std::freopen("capture.out", "w", stderr))
+            _exit(126);
         std::signal(SIGINT, SIG_DFL);
         execl(ZIZIDI_CAPTURE, ZIZIDI_CAPTURE, "--from", "10", "--to", "30", "--out", "stopped.mp4",
               static_cast<char*>(nullptr));
