@@ -72,7 +72,7 @@ Words Find(const std::string& text, const std::string& pattern)
     return words;
 }
 
-const char* const optionPattern = R"((--[a-z]+))";
+const char* const optionPattern = R"((--[a-z][a-z-]*))";
 const char* const keyPattern = R"(\b(Escape|Enter|Space|F[0-9]+|Ctrl\+[A-Z]|SIG[A-Z]+)\b)";
 const char* const exitCodePattern = R"(\b([0-9]{1,3})\b)";
 // A path or a file name: anything with a slash or ending in ".log", without the sentence's
@@ -95,8 +95,8 @@ TEST(ManualPage, NamesTheSameOptionsKeysExitCodesAndFilesAsTheHelp)
 // cannot pass for agreement.
 TEST(ManualPage, PatternsFindWhatTheyAreFor)
 {
-    EXPECT_EQ(Find("  --window    an 800x600 window; --loop", optionPattern),
-              (Words{"--window", "--loop"}));
+    EXPECT_EQ(Find("  --window    an 800x600 window; --loop, --list-monitors", optionPattern),
+              (Words{"--window", "--loop", "--list-monitors"}));
     EXPECT_EQ(Find("Escape ends it. Ctrl+C, SIGTERM and SIGHUP too", keyPattern),
               (Words{"Escape", "Ctrl+C", "SIGTERM", "SIGHUP"}));
     EXPECT_EQ(Find("0 after a normal end,\n1 when ... (130, 143, 129).", exitCodePattern),
