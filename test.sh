@@ -4,7 +4,7 @@
 # driver (as root).
 set -euo pipefail
 cd "$(dirname "$0")"
-EXTRA_PACKAGES="xvfb xdotool xauth x11-utils clang libclang-rt-dev ffmpeg apitrace lintian
+ZIZIDI_WERROR=ON EXTRA_PACKAGES="xvfb xdotool xauth x11-utils clang libclang-rt-dev ffmpeg apitrace lintian
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils" source tools/ensure_build.sh
 
 xvfbPid=""

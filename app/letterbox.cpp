@@ -1,11 +1,7 @@
 // The 4:3 fit, its bars and its pixel scale, in whole pixels.
 #include "app/letterbox.h"
 
-namespace {
-
-constexpr int showWindowHeight = 600;
-
-}  // namespace
+#include "shared/show_facts.h"
 
 bool operator==(const PixelRect& left, const PixelRect& right)
 {
@@ -43,7 +39,7 @@ std::array<PixelRect, 2> LetterboxBars(int width, int height)
 
 float PixelScale(const PixelRect& picture)
 {
-    return static_cast<float>(picture.height) / showWindowHeight;
+    return static_cast<float>(picture.height) / showHeight;
 }
 
 PictureLayout LayOutPicture(int framebufferWidth, int framebufferHeight)

@@ -7,10 +7,9 @@
 
 #include "app/letterbox.h"
 #include "platform/window.h"
+#include "shared/show_facts.h"
 
 namespace {
-
-constexpr int askedWidth = 800, askedHeight = 600;
 
 bool IsEmpty(const PixelRect& rect)
 {
@@ -24,6 +23,15 @@ void Scissor(const PixelRect& rect)
 
 }  // namespace
 
+void ClearInBlack(const std::function<void()>& clears)
+{
+    GLfloat showClearColour[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, showClearColour);
+    glClearColor(0, 0, 0, 1);
+    clears();
+    glClearColor(showClearColour[0], showClearColour[1], showClearColour[2], showClearColour[3]);
+}
+
 ScreenFit::~ScreenFit()
 {
     if (paintsBars)
@@ -35,25 +43,23 @@ void ScreenFit::PaintBars()
     const auto bars = LetterboxBars(fittedWidth, fittedHeight);
     if (IsEmpty(bars[0]) && IsEmpty(bars[1]))
         return;
-    GLfloat showClearColour[4];
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, showClearColour);
-    glClearColor(0, 0, 0, 1);
-    for (const PixelRect& bar : bars) {
-        if (IsEmpty(bar))
-            continue;
-        Scissor(bar);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    Scissor(FitFourByThree(fittedWidth, fittedHeight));
-    glClearColor(showClearColour[0], showClearColour[1], showClearColour[2], showClearColour[3]);
+    ClearInBlack([&] {
+        for (const PixelRect& bar : bars) {
+            if (IsEmpty(bar))
+                continue;
+            Scissor(bar);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        Scissor(FitFourByThree(fittedWidth, fittedHeight));
+    });
 }
 
 void ScreenFit::FitToNewWindow()
 {
     // GL starts with the viewport of the size the window was created with: at 800x600 that
     // is already the picture.
-    fittedWidth = askedWidth;
-    fittedHeight = askedHeight;
+    fittedWidth = showWidth;
+    fittedHeight = showHeight;
     FitToWindow();
 }
 

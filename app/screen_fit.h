@@ -3,6 +3,12 @@
 // makes no GL call at all.
 #pragma once
 
+#include <functional>
+
+// Runs clears with black as the clear colour, then gives the show's own clear colour back: how
+// the bars around the picture are made black.
+void ClearInBlack(const std::function<void()>& clears);
+
 class ScreenFit {
 public:
     ScreenFit() = default;

@@ -11,10 +11,11 @@
 #include "intro/frame_math.h"
 #include "platform/log.h"
 #include "platform/stop_signals.h"
+#include "shared/data_files.h"
+#include "shared/show_facts.h"
 
 namespace {
 
-constexpr int windowWidth = 800, windowHeight = 600;
 constexpr int windowAlphaBits = 32, windowDepthBits = 24;
 
 // The show whose window is open, whose sound a lost display closes.
@@ -71,7 +72,7 @@ Show::Show(const ShowSettings& settings)
 bool Show::OpenWindow()
 {
     glfw2::Init();
-    if (!glfw2::OpenWindow(windowWidth, windowHeight, 0, 0, 0, windowAlphaBits, windowDepthBits, 0,
+    if (!glfw2::OpenWindow(showWidth, showHeight, 0, 0, 0, windowAlphaBits, windowDepthBits, 0,
                            settings.windowMode)) {
         glfw2::Terminate();
         return false;
@@ -91,7 +92,7 @@ bool Show::OpenWindow()
 
 void Show::Load()
 {
-    sequencer.Load("./data/syncpoints.ess");
+    sequencer.Load(dataFiles::syncPoints);
     glfw2::SetTime(clockAtPlaybackStart);
 }
 

@@ -4,7 +4,6 @@
 // Captions are drawn only before this time.
 constexpr float captionEndTime = 95.0f;
 // Above this level the frame flashes and the caption shows as a silhouette; below it, in colour.
-constexpr float captionFlashLevel = 0.9f;
 
 // The caption slot for time t: whole seconds times 0.15789473, truncated. Just below 3/19, the
 // factor moves the changes at 19, 38, 57 and 76 s one second later.

@@ -4,6 +4,7 @@
 #include <GL/glew.h>
 
 #include "intro/caption_math.h"
+#include "shared/show_facts.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void DrawFlash()
 
 void DrawCaptions(float t, float level, CaptionSlot (&captionSlots)[captionSlotCount])
 {
-    if (level > captionFlashLevel)
+    if (level > flashLevel)
         DrawFlash();
 
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -77,7 +78,7 @@ void DrawCaptions(float t, float level, CaptionSlot (&captionSlots)[captionSlotC
     glColor3f(1.0f, 1.0f, 1.0f);
     DrawTexturedQuad();
 
-    if (level < captionFlashLevel) {
+    if (level < flashLevel) {
         // The caption's key pixels are black, so adding it fills only the blackened shape.
         glBlendFunc(GL_ONE, GL_ONE);
         glEnable(GL_BLEND);

@@ -8,7 +8,7 @@ namespace {
 // Start-up colours hold before this time, steady ones up to the fade-out, which starts after it.
 constexpr float startupEndTime = 10.0f;
 constexpr float fadeOutStartTime = 105.0f;
-// K changes formula here: the fall from the pole gives way to a linear rise.
+// The start-up factor changes formula here: the fall from its pole gives way to a linear rise.
 constexpr float startupRiseTime = 5.0f;
 // Background tiles are dark grey in every phase until the fade-out.
 constexpr float backgroundGrey = 0.1f;
@@ -59,7 +59,8 @@ float LogoBrightness(unsigned char red) { return float(0.5 + red * double(0.0015
 
 float StartupFactor(float t)
 {
-    // K has its pole at t = 1; that one instant is drawn as the next representable time would be.
+    // The factor has its pole at t = 1; that one instant is drawn as the next representable time
+    // would be.
     const double time = t == 1.0f ? double(std::nextafter(1.0f, 2.0f)) : double(t);
     if (t < startupRiseTime)
         return float(time / ((time - 1.0) * 10.0));

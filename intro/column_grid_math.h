@@ -20,7 +20,7 @@ float CellBob(int row, int column, double bobFactor);
 
 // The part of a cell's ring phase shared by its whole row: (0.2 * row)^2 as a 32-bit float.
 float GridRowPhase(int row);
-// The wave S of a cell as a 32-bit float: rings around cell (0, 0), swung by a cosine in time.
+// The wave of a cell as a 32-bit float: rings around cell (0, 0), swung by a cosine in time.
 float CellWave(float rowPhase, int row, int column, float t);
 
 // The red byte of the logo pixel that maps to a cell; cells past the picture's pixels read 0.
@@ -31,7 +31,7 @@ float CellHeight(unsigned char red, float wave, float level);
 
 // Grey level of a logo cell in the steady phase, from its red byte.
 float LogoBrightness(unsigned char red);
-// The start-up factor K that flashes and fades in the grid in the first 10 s; finite at t = 1.
+// The start-up factor that flashes and fades in the grid in the first 10 s; finite at t = 1.
 float StartupFactor(float t);
 
 // The colour of a cell as handed to GL: grey for red, green and blue, and alpha.

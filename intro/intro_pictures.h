@@ -4,7 +4,9 @@
 #include "gfx/box.h"
 #include "gfx/texture.h"
 
-constexpr int captionSlotCount = 16;
+#include "shared/data_files.h"
+
+constexpr int captionSlotCount = dataFiles::captionCount;
 
 // Members are built in the order written, the caption slots first and the box last, and freed
 // in reverse.

@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "platform/stop_signals.h"
+#include "shared/data_files.h"
+#include "shared/show_facts.h"
 #include "platform/window.h"
 
 namespace {
@@ -17,7 +19,6 @@ constexpr float barLeft = -2.0f;
 constexpr float barBottom = -0.7f;
 constexpr float barTop = -0.3f;
 constexpr float pictureHalfSize = 2.5f;
-constexpr int maskKeyRed = 255, maskKeyGreen = 0, maskKeyBlue = 255;
 
 // A square view 130 degrees wide, two units in front of the eye, stretched over the window.
 void LoadLoadingView()
@@ -47,7 +48,7 @@ void DrawLoadingPicture()
 // picture is needed only as its GL texture, so its DevIL copy goes as soon as it is uploaded.
 void RunLoadingSequence(IntroPictures& pictures)
 {
-    pictures.loadingTexture.Load("./data/loading.bmp");
+    pictures.loadingTexture.Load(dataFiles::loadingPicture);
     pictures.loadingTexture.ReleasePixels();
     pictures.loadingTexture.Bind();
     glEnable(GL_TEXTURE_2D);
@@ -55,11 +56,11 @@ void RunLoadingSequence(IntroPictures& pictures)
     DrawLoadingPicture();
     glfw2::SwapBuffers();
 
-    pictures.greyTextureA.Load("./data/gris.bmp");
+    pictures.greyTextureA.Load(dataFiles::greyTile);
     pictures.greyTextureA.ReleasePixels();
-    pictures.greyTextureB.Load("./data/gris.bmp");
+    pictures.greyTextureB.Load(dataFiles::greyTile);
     pictures.greyTextureB.ReleasePixels();
-    pictures.logoTexture.Load("./data/zizidi.bmp");
+    pictures.logoTexture.Load(dataFiles::logo);
 
     // Each bar step is shown before its caption loads, so the last step stays up while the
     // sixteenth caption and its mask load.
@@ -68,10 +69,10 @@ void RunLoadingSequence(IntroPictures& pictures)
             return;
         DrawProgressBar(slot * barStep);
         char name[32];
-        std::snprintf(name, sizeof name, "./data/text%d.bmp", slot + 1);
+        std::snprintf(name, sizeof name, dataFiles::captionFormat, slot + 1);
         CaptionSlot& caption = pictures.captionSlots[slot];
         caption.texture.Load(name);
-        caption.mask = caption.texture.MakeColorKeyMask(maskKeyRed, maskKeyGreen, maskKeyBlue);
+        caption.mask = caption.texture.MakeColorKeyMask(keyRed, keyGreen, keyBlue);
         caption.texture.ReleasePixels();
         caption.mask->ReleasePixels();
     }

@@ -9,5 +9,5 @@ constexpr float pointSpacing = 0.25f;
 // The part of a point's ring phase shared by its whole row: ((row + t) * 0.2)^2 as a 32-bit float.
 float PointRowPhase(int row, float t);
 
-// The grey level c of point (row, column), as handed to GL; 1 and above draws white.
+// The grey level of point (row, column), as handed to GL; 1 and above draws white.
 float PointGrey(float rowPhase, int row, int column, float t, float level);

@@ -9,10 +9,10 @@
 #include "sound/fsound.h"
 #include "sound/peak_levels.h"
 #include "sound/stream_registry.h"
+#include "shared/show_facts.h"
 
 namespace {
 
-constexpr int outputRate = 44100;
 constexpr int outputChannels = 2;
 constexpr int bytesPerFrame = outputChannels * int(sizeof(int16_t));
 // The device runs on the one driver SDL picks (SDL_AUDIODRIVER chooses it in tests).
@@ -29,7 +29,7 @@ struct DeviceSettings {
     int sfxMasterVolume = 255;
     int panChannel = FSOUND_ALL;
     int pan = FSOUND_STEREOPAN;
-    int mixRate = outputRate;
+    int mixRate = musicFramesPerSecond;
     int maxSoftwareChannels = 0;
     unsigned initFlags = 0;
 };
@@ -125,7 +125,7 @@ bool FSOUND_Init(int mixRate, int maxSoftwareChannels, unsigned flags)
     }
 
     SDL_AudioSpec wanted{};
-    wanted.freq = outputRate;
+    wanted.freq = musicFramesPerSecond;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = outputChannels;
     wanted.samples = levelBlockFrames;

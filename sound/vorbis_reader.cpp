@@ -8,8 +8,10 @@
 #include <cstring>
 
 #include <SDL_endian.h>
+#include <vorbis/vorbisfile.h>
 
 #include "platform/regular_file.h"
+#include "shared/show_facts.h"
 
 namespace {
 
@@ -27,15 +29,13 @@ std::string OpenErrorReason(int error)
     return std::strerror(error);
 }
 
-}  // namespace
+// What the library's callbacks read through.
+struct Source {
+    FILE* file = nullptr;
+    const std::atomic<bool>* cancel = nullptr;
+};
 
-VorbisReader::~VorbisReader()
-{
-    if (open)
-        ov_clear(&file);
-}
-
-size_t VorbisReader::ReadSource(void* bytes, size_t size, size_t count, void* opaque)
+size_t ReadSource(void* bytes, size_t size, size_t count, void* opaque)
 {
     const Source& source = *static_cast<Source*>(opaque);
     if (source.cancel && source.cancel->load(std::memory_order_relaxed)) {
@@ -45,7 +45,7 @@ size_t VorbisReader::ReadSource(void* bytes, size_t size, size_t count, void* op
     return std::fread(bytes, size, count, source.file);
 }
 
-int VorbisReader::SeekSource(void* opaque, ogg_int64_t offset, int whence)
+int SeekSource(void* opaque, ogg_int64_t offset, int whence)
 {
     const Source& source = *static_cast<Source*>(opaque);
     if (source.cancel && source.cancel->load(std::memory_order_relaxed))
@@ -53,38 +53,53 @@ int VorbisReader::SeekSource(void* opaque, ogg_int64_t offset, int whence)
     return fseeko(source.file, off_t(offset), whence);
 }
 
-int VorbisReader::CloseSource(void* opaque)
+int CloseSource(void* opaque)
 {
     return std::fclose(static_cast<Source*>(opaque)->file);
 }
 
-long VorbisReader::TellSource(void* opaque)
+long TellSource(void* opaque)
 {
     return long(ftello(static_cast<Source*>(opaque)->file));
+}
+
+}  // namespace
+
+struct VorbisReader::Decoder {
+    Source source;
+    OggVorbis_File file{};
+};
+
+VorbisReader::VorbisReader() : decoder(std::make_unique<Decoder>()) {}
+
+VorbisReader::~VorbisReader()
+{
+    if (open)
+        ov_clear(&decoder->file);
 }
 
 bool VorbisReader::Open(const char* path, const std::atomic<bool>* cancel)
 {
     // Anything but a regular file is refused, as a FIFO or a device would never end or never start.
     int systemError = 0;
-    source.file = OpenRegularFile(path, &systemError);
-    if (!source.file) {
+    decoder->source.file = OpenRegularFile(path, &systemError);
+    if (!decoder->source.file) {
         if (systemError == 0)
             return Fail("not a regular file");
         return Fail(OpenErrorReason(systemError), systemError);
     }
-    source.cancel = cancel;
+    decoder->source.cancel = cancel;
     // On failure the library leaves the file to its caller; on success it closes it at ov_clear.
     const ov_callbacks callbacks = {ReadSource, SeekSource, CloseSource, TellSource};
-    if (ov_open_callbacks(&source, &file, nullptr, 0, callbacks) != 0) {
-        std::fclose(source.file);
+    if (ov_open_callbacks(&decoder->source, &decoder->file, nullptr, 0, callbacks) != 0) {
+        std::fclose(decoder->source.file);
         const bool cancelled = cancel && cancel->load(std::memory_order_relaxed);
         return Fail(cancelled ? "closed while opening" : "not Ogg Vorbis");
     }
     open = true;
     if (!HasAcceptedFormat())
         return false;
-    const ogg_int64_t total = ov_pcm_total(&file, -1);
+    const ogg_int64_t total = ov_pcm_total(&decoder->file, -1);
     if (total < 0)
         return Fail("length unknown");
     if (total > UINT_MAX)
@@ -106,12 +121,12 @@ bool VorbisReader::Fail(std::string reason, int systemError)
 
 bool VorbisReader::HasAcceptedFormat()
 {
-    channels = ov_info(&file, 0)->channels;
-    for (int section = 0; section < ov_streams(&file); ++section) {
-        const vorbis_info* info = ov_info(&file, section);
-        if (info->rate != acceptedRate) {
+    channels = ov_info(&decoder->file, 0)->channels;
+    for (int section = 0; section < ov_streams(&decoder->file); ++section) {
+        const vorbis_info* info = ov_info(&decoder->file, section);
+        if (info->rate != musicFramesPerSecond) {
             return Fail("sample rate " + std::to_string(info->rate) + " Hz (needs " +
-                        std::to_string(acceptedRate) + ")");
+                        std::to_string(musicFramesPerSecond) + ")");
         }
         if (info->channels != 1 && info->channels != 2)
             return Fail(std::to_string(info->channels) + " channels (needs 1 or 2)");
@@ -134,7 +149,7 @@ int VorbisReader::Read(int16_t* interleavedStereo)
     long bytes = 0;
     int section = 0;
     do {
-        bytes = ov_read(&file, reinterpret_cast<char*>(decoded),
+        bytes = ov_read(&decoder->file, reinterpret_cast<char*>(decoded),
                         int(wantedFrames) * channels * bytesPerSample, bigEndianOutput,
                         bytesPerSample, signedSamples, &section);
     } while (bytes == OV_HOLE);

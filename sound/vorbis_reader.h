@@ -3,10 +3,8 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <string>
-
-#include <vorbis/vorbisfile.h>
 
 // Why a file could not be opened for playing.
 struct OpenFailure {
@@ -18,11 +16,10 @@ struct OpenFailure {
 
 class VorbisReader {
 public:
-    static constexpr int acceptedRate = 44100;
     // Most frames one Read returns.
     static constexpr int maxReadFrames = 2048;
 
-    VorbisReader() = default;
+    VorbisReader();
     VorbisReader(const VorbisReader&) = delete;
     VorbisReader& operator=(const VorbisReader&) = delete;
     ~VorbisReader();
@@ -39,21 +36,13 @@ public:
     int Read(int16_t* interleavedStereo);
 
 private:
-    // What the library's callbacks read through.
-    struct Source {
-        FILE* file = nullptr;
-        const std::atomic<bool>* cancel = nullptr;
-    };
+    // libvorbisfile's state and the file it reads through, known only to the reader's own file.
+    struct Decoder;
 
-    static size_t ReadSource(void* bytes, size_t size, size_t count, void* source);
-    static int SeekSource(void* source, ogg_int64_t offset, int whence);
-    static int CloseSource(void* source);
-    static long TellSource(void* source);
     bool Fail(std::string reason, int systemError = 0);
     bool HasAcceptedFormat();
 
-    Source source;
-    OggVorbis_File file{};
+    std::unique_ptr<Decoder> decoder;
     bool open = false;
     int channels = 0;
     unsigned lengthFrames = 0;

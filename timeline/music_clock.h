@@ -3,9 +3,10 @@
 // stopped, the audio device fell behind) the clock is taken back to the music.
 #pragma once
 
+#include "shared/show_facts.h"
+
 // The clock's reading when playback begins: by show time t, t - 0.1 s of music has played.
 constexpr double clockAtPlaybackStart = 0.1;
-constexpr int musicFramesPerSecond = 44100;
 // Drift below this is the device's buffering and is left alone.
 constexpr double allowedDriftSeconds = 0.05;
 

@@ -8,6 +8,7 @@
 
 #include "platform/log.h"
 #include "platform/stop_signals.h"
+#include "shared/show_facts.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void MusicStream::Open(const char* path, int outputType)
     FSOUND_SetMixer(FSOUND_MIXER_QUALITY_MMXP5);
     FSOUND_SetOutput(outputType);
     FSOUND_SetBufferSize(80);
-    if (!FSOUND_Init(44100, 2, FSOUND_INIT_GLOBALFOCUS)) {
+    if (!FSOUND_Init(musicFramesPerSecond, 2, FSOUND_INIT_GLOBALFOCUS)) {
         char detail[512] = {};
         std::snprintf(detail, sizeof detail, "Sound device: %s\n", FSOUND_GetInitError());
         FatalError("FMOD: Init Error!", nullptr, 0, detail);

@@ -6,11 +6,10 @@
 #include <cstring>
 
 #include "platform/stop_signals.h"
+#include "shared/data_files.h"
 #include "sound/sync_rule.h"
 
 namespace {
-
-constexpr const char* musicPath = "./data/zelk-zizidi.ogg";
 
 void ResetTextureUnits()
 {
@@ -54,7 +53,7 @@ bool IsSceneMarker(const SyncPoint& point)
 
 bool Sequencer::Load(const char* path)
 {
-    music.Open(musicPath, FSOUND_OUTPUT_DSOUND);
+    music.Open(dataFiles::music, FSOUND_OUTPUT_DSOUND);
     if (StopRequested())
         return false;
     count = ReadSyncPoints(path, records);

@@ -38,7 +38,7 @@ uint32_t ReadSyncPoints(const char* path, SyncPoint* records)
     }
 
     // A file shorter than the count leaves the missing bytes zero, as it does for records.
-    unsigned char countBytes[4];
+    unsigned char countBytes[syncCountSize];
     ReadWhatTheFileHolds(countBytes, sizeof countBytes, file);
     uint32_t count = countBytes[0] | countBytes[1] << 8 | countBytes[2] << 16 |
                      static_cast<uint32_t>(countBytes[3]) << 24;

@@ -4,14 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-constexpr int syncNameSize = 64;
-constexpr uint32_t syncPointCapacity = 4096;
+#include "shared/sync_point_record.h"
 
-struct SyncPoint {
-    char name[syncNameSize];  // NUL-terminated, or all 64 bytes are the name
-    uint32_t pcmOffset;
-};
-static_assert(sizeof(SyncPoint) == 68, "a record lies in memory as it lies in the file");
+constexpr uint32_t syncPointCapacity = 4096;
 
 // The name up to its first NUL, or all 64 bytes when there is none; never reaches past the record.
 std::string_view NameOf(const SyncPoint& point);

@@ -31,5 +31,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# ZIZIDI_WERROR=ON (test.sh sets it, and so CI) makes every compiler warning an error.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIZIDI_WERROR="${ZIZIDI_WERROR:-OFF}" >/dev/null
 cmake --build build -j"$(nproc)"

@@ -14,6 +14,7 @@
 #include "tests/e2e/show_process.h"
 #include "tests/e2e/xvfb_server.h"
 #include "tests/support/scoped_work_dir.h"
+#include "tests/support/text_count.h"
 
 namespace {
 
@@ -49,14 +50,6 @@ double BottomQuarterGridShare(const ScreenGrab& screen)
         }
     }
     return double(dark) / (screen.width() * (screen.height() - top));
-}
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
 }
 
 class ScreenModes : public testing::Test {
@@ -166,7 +159,7 @@ TEST_F(ScreenModes, LoopStartsASecondPassThatOpensAsTheFirstDid)
     const double firstPassShare = BottomQuarterGridShare(ScreenGrab());
 
     // Each pass starts its music afresh, which logs playback again.
-    while (Count(run.Log(), playbackLine) < 2) {
+    while (CountOf(run.Log(), playbackLine) < 2) {
         ASSERT_LT(std::chrono::steady_clock::now() - firstPassStart, std::chrono::seconds(140))
             << run.Log();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -1,17 +1,13 @@
 // The expected log lines of a normal start-up.
 #include "tests/e2e/show_log.h"
 
+#include "shared/data_files.h"
+
 std::string LoadingLines()
 {
-    auto line = [](const std::string& path) {
-        return "ESDevILTexture: Loading->" + path + "\r\n";
-    };
-    std::string lines = line("./data/loading.bmp") + line("./data/gris.bmp") +
-                        line("./data/gris.bmp") + line("./data/zizidi.bmp");
-    for (int number = 1; number <= 16; ++number) {
-        std::string caption = "./data/text" + std::to_string(number) + ".bmp";
-        lines += line(caption) + line(caption);
-    }
+    std::string lines;
+    for (const std::string& path : dataFiles::PicturesInLoadingOrder())
+        lines += "ESDevILTexture: Loading->" + path + "\r\n";
     return lines;
 }
 

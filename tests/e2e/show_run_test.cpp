@@ -26,6 +26,7 @@
 #include "tests/e2e/xvfb_server.h"
 #include "tests/support/close_request.h"
 #include "tests/support/scoped_work_dir.h"
+#include "tests/support/text_count.h"
 
 namespace {
 
@@ -79,14 +80,6 @@ std::string DecodedTrack()
         pcm.append(buffer, size_t(bytes));
     ov_clear(&file);
     return pcm;
-}
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
 }
 
 class ShowRun : public testing::Test {
@@ -266,7 +259,7 @@ TEST_P(BrokenDataRun, EndsCleanlyAndSaysWhy)
     EXPECT_EQ(run.WaitForExit(loadingTimeout), c.exitCode) << run.StandardError();
     if (c.exitCode == 0)
         Escape("keyup");
-    EXPECT_EQ(Count(run.Log(), c.logText), c.logTextCount) << run.Log();
+    EXPECT_EQ(CountOf(run.Log(), c.logText), c.logTextCount) << run.Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -426,9 +419,9 @@ TEST_P(HostileRun, NeverHangsAndEndsAsAsked)
     } else {
         EXPECT_EQ(run.WaitForExit(loadingTimeout), c.exitCode) << run.StandardError();
     }
-    EXPECT_EQ(Count(run.Log(), c.logText), c.logTextCount) << run.Log();
+    EXPECT_EQ(CountOf(run.Log(), c.logText), c.logTextCount) << run.Log();
     if (c.stderrText) {
-        EXPECT_EQ(Count(run.StandardError(), InWorkDir(c.stderrText, workDir.path())),
+        EXPECT_EQ(CountOf(run.StandardError(), InWorkDir(c.stderrText, workDir.path())),
                   c.stderrTextCount)
             << run.StandardError();
     }

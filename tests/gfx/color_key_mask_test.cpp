@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
+#include <IL/il.h>
+#include <IL/ilu.h>
 
 #include <string>
 #include <vector>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gfx/picture_header.h"
+#include "shared/data_files.h"
 #include "tests/gfx/picture_files.h"
 #include "tests/support/scoped_work_dir.h"
 
@@ -188,10 +189,7 @@ TEST_F(PictureHeader, LeavesMissingFilesAndOtherFormatsToDevIL)
 
 TEST_F(PictureHeader, PassesEveryPictureTheShowLoads)
 {
-    std::vector<std::string> paths = {"./data/loading.bmp", "./data/gris.bmp", "./data/zizidi.bmp"};
-    for (int number = 1; number <= 16; ++number)
-        paths.push_back("./data/text" + std::to_string(number) + ".bmp");
-    for (const std::string& path : paths) {
+    for (const std::string& path : dataFiles::PicturesInLoadingOrder()) {
         SCOPED_TRACE(path);
         ASSERT_FALSE(ReadTextFile(path).empty()) << "run from the repository root";
         EXPECT_EQ(PictureHeaderProblem(path.c_str()), nullptr);

@@ -25,7 +25,7 @@ TEST(StartupFactor, FallsFromItsPoleThenRisesLinearlyFrom5Seconds)
     };
     for (const auto& c : cases)
         EXPECT_NEAR(StartupFactor(c.t), c.k, 1e-6f) << "t = " << c.t;
-    // Values the design gives exactly come out exactly after the rounding to a 32-bit float.
+    // Factors that are exact decimals come out exactly after the rounding to a 32-bit float.
     EXPECT_EQ(StartupFactor(2.0f), 0.2f);
     EXPECT_EQ(StartupFactor(5.0f), 0.5f);
 }
@@ -42,10 +42,10 @@ TEST(StartupFactor, PoleInstantIsDrawnAsTheNextTimeAboveIt)
 TEST(CellColour, FollowsTheThreePhases)
 {
     const float brightest = 0.5f + 255 * 0.0015267176f;
-    const float alphaWave79 = 0.05f * 79 * 0.5f * 0.9f;  // E of column 79 with S = 0.5
-    const float k999 = 0.999f;  // K at 9.99 s
+    const float alphaWave79 = 0.05f * 79 * 0.5f * 0.9f;  // the alpha wave of column 79 with a cell wave of 0.5
+    const float k999 = 0.999f;  // the start-up factor at 9.99 s
     const float late = 106.8f;
-    const float sinceFade = late - 105.0f;  // u, exact for a 32-bit t
+    const float sinceFade = late - 105.0f;  // seconds since the fade began, exact for a 32-bit t
     const struct {
         float t;
         unsigned char red;
@@ -53,7 +53,7 @@ TEST(CellColour, FollowsTheThreePhases)
         float wave;
         float grey, alpha;
     } cases[] = {
-        // Start-up: logo cells take K for grey and scale their alpha by it.
+        // Start-up: logo cells take the start-up factor for grey and scale their alpha by it.
         {9.99f, 255, 0, 0.3f, k999, 0.5f * k999},
         {9.99f, 0, 79, 0.5f, 0.1f, alphaWave79 * k999},
         // Steady, from 10 s up to and including 105 s.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "shared/show_facts.h"
 #include "sound/peak_levels.h"
 #include "sound/vorbis_reader.h"
 #include "tests/sound/sound_test_support.h"
@@ -34,7 +35,7 @@ std::vector<float> BlockLevels(VorbisReader& reader)
 
 double BlockStart(size_t block)
 {
-    return double(block) * levelBlockFrames / VorbisReader::acceptedRate;
+    return double(block) * levelBlockFrames / musicFramesPerSecond;
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ TEST(ShippedTrack, FlashesOnAFewAccentsFallsQuietInTheBreakAndDiesOut)
     for (size_t block = 0; block < levels.size(); ++block) {
         const float level = levels[block];
         const double start = BlockStart(block);
-        flashes += level > 0.9f && (block == 0 || levels[block - 1] <= 0.9f);
+        flashes += level > flashLevel && (block == 0 || levels[block - 1] <= flashLevel);
         loudest = std::max(loudest, level);
         // The hit that ends the break starts in its last block.
         if (start >= 42.0 && start < 57.95)

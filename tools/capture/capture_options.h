@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "shared/show_facts.h"
+
 constexpr int defaultFps = 60;
 constexpr int maxFps = 240;
-constexpr int defaultWidth = 800;
-constexpr int defaultHeight = 600;
+constexpr int defaultWidth = showWidth;
+constexpr int defaultHeight = showHeight;
 // Each side of --size is even, as the encoder's 4:2:0 chroma needs, and within these bounds; the
 // GL driver may still refuse a size inside them.
 constexpr int minSide = 16;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/stop_signals.h"
+#include "shared/data_files.h"
 #include "tools/capture/capture_options.h"
 #include "tools/capture/capture_output.h"
 #include "tools/capture/music_decoder.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr const char* musicPath = "./data/zelk-zizidi.ogg";
 constexpr int exitFailed = 1;
 constexpr int exitBadOptions = 2;
 
@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     DecodedMusic music;
     std::string decodeError;
     std::future<bool> decoded = std::async(std::launch::async, [&music, &decodeError] {
-        return DecodeMusic(musicPath, music, decodeError);
+        return DecodeMusic(dataFiles::music, music, decodeError);
     });
     OffscreenShow show;
     switch (show.Open(options.width, options.height, error)) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "app/screen_fit.h"
+
 namespace {
 
 // Clears the error flags left by earlier calls, so that the next check sees only its own call.
@@ -89,14 +91,12 @@ OffscreenTarget::Outcome OffscreenTarget::MakeSlot(int slot, std::string& error)
 // The bars are outside the picture's scissor, so this one clear keeps them black for good.
 void OffscreenTarget::BlackenBars()
 {
-    GLfloat clearColour[4] = {};
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    for (unsigned framebuffer : framebuffers) {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+    ClearInBlack([this] {
+        for (unsigned framebuffer : framebuffers) {
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    });
     glScissor(picture.x, picture.y, picture.width, picture.height);
     glEnable(GL_SCISSOR_TEST);
 }

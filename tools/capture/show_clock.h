@@ -5,10 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "shared/show_facts.h"
 #include "timeline/music_clock.h"
-
-// The show ends with the first frame whose time is past this.
-constexpr float showEndTime = 107.0f;
 
 // The show time of video frame n, rounded to a float as the live frame loop rounds its clock.
 float ShowTimeOfFrame(int64_t frame, int fps);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace music {
+#include "shared/show_facts.h"
 
-constexpr int levelBlockFrames = 1024;
+namespace music {
 
 struct DecodedLevels {
     long rate = 0;

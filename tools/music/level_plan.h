@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "shared/show_facts.h"
 #include "tools/music/level_meter.h"
 
 namespace music {
@@ -39,8 +40,7 @@ LevelPlan ShowLevelPlan(const std::vector<double>& accentTimes);
 constexpr double accentLead = 0.003;
 constexpr double accentSpan = 0.045;
 
-// The combined level that counts as a flash in the show, and the one above which it goes still.
-constexpr float flashLevel = 0.9f;
+// The combined level above which the show goes still; above flashLevel it flashes.
 constexpr float stillLevel = 1.0f;
 
 // The highest decoded level in an accent's window.

@@ -13,11 +13,12 @@
 #include "tools/music/song_plan.h"
 #include "tools/music/sync_point_writer.h"
 #include "tools/music/timing.h"
+#include "shared/data_files.h"
 
 namespace {
 
-const char* const musicPath = "./data/zelk-zizidi.ogg";
-const char* const syncPointPath = "./data/syncpoints.ess";
+const char* const musicPath = dataFiles::music;
+const char* const syncPointPath = dataFiles::syncPoints;
 constexpr float encoderQuality = 0.45f;
 constexpr int masteringPasses = 4;
 

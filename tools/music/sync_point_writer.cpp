@@ -4,11 +4,13 @@
 #include <array>
 #include <cstdio>
 
+#include "shared/sync_point_record.h"
+
 namespace music {
 
 namespace {
 
-constexpr size_t nameBytes = 64;
+constexpr size_t nameBytes = syncNameSize;
 
 void AppendUint32(std::vector<unsigned char>& bytes, uint32_t value)
 {

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "shared/show_facts.h"
+
 namespace music {
 
-constexpr int sampleRate = 44100;
+constexpr int sampleRate = musicFramesPerSecond;
 constexpr double beatSeconds = 0.5;  // 120 BPM
 constexpr double barSeconds = 4.0 * beatSeconds;
 constexpr double stepSeconds = beatSeconds / 4.0;  // one sixteenth note

@@ -1,5 +1,6 @@
 // Writes the show's pictures into ./data/ of the working directory and its desktop icon, as PNG
 // and as a Windows icon, into ./packaging/ (run it from the repository root).
+#include "shared/data_files.h"
 #include "tools/pictures/bmp_writer.h"
 #include "tools/pictures/caption_pictures.h"
 #include "tools/pictures/font_face.h"
@@ -19,9 +20,8 @@ namespace {
 const char* const boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 const char* const dataDirectory = "data";
 
-bool Save(const RgbCanvas& canvas, const std::string& name)
+bool Save(const RgbCanvas& canvas, const std::string& path)
 {
-    const std::string path = std::string("./") + dataDirectory + "/" + name;
     if (canvas.Width() == 0 || !WriteBmp(canvas, path)) {
         std::fprintf(stderr, "make_pictures: could not make %s\n", path.c_str());
         return false;
@@ -34,9 +34,9 @@ bool Save(const RgbCanvas& canvas, const std::string& name)
 // row 0 at the bottom, so pictures shown as quads are stored upside down to appear upright. The
 // logo is read as a map with row 0 at the grid's far edge, which is the first row after that flip:
 // it is stored upright.
-bool SaveForQuad(const RgbCanvas& canvas, const std::string& name)
+bool SaveForQuad(const RgbCanvas& canvas, const std::string& path)
 {
-    return Save(canvas.FlippedVertically(), name);
+    return Save(canvas.FlippedVertically(), path);
 }
 
 // The desktop icon goes with the install files, not with the show's data: PNG for Linux
@@ -67,12 +67,12 @@ int main()
     std::error_code directoryError;
     std::filesystem::create_directories(dataDirectory, directoryError);
 
-    bool ok = SaveForQuad(MakeLoadingPicture(bold), "loading.bmp");
-    ok = Save(MakeGreyTile(), "gris.bmp") && ok;
-    ok = Save(MakeLogoPicture(), "zizidi.bmp") && ok;
+    bool ok = SaveForQuad(MakeLoadingPicture(bold), dataFiles::loadingPicture);
+    ok = Save(MakeGreyTile(), dataFiles::greyTile) && ok;
+    ok = Save(MakeLogoPicture(), dataFiles::logo) && ok;
     for (std::size_t index = 0; index < CaptionTexts().size(); ++index) {
         const RgbCanvas caption = MakeCaptionPicture(bold, index);
-        const std::string name = "text" + std::to_string(index + 1) + ".bmp";
+        const std::string name = dataFiles::Caption(int(index) + 1);
         const int nearKey = CountNearKeyPixels(caption);
         if (nearKey > 0) {
             std::fprintf(stderr, "make_pictures: %s has %d pixels close to the key colour\n",

@@ -2,6 +2,7 @@
 // screen.
 #pragma once
 
+#include "shared/show_facts.h"
 #include "tools/pictures/rgb_canvas.h"
 
 #include <cmath>
@@ -15,7 +16,7 @@ const Rgb sunYellow{255, 222, 0};
 const Rgb white{255, 255, 255};
 const Rgb cream{246, 240, 226};
 const Rgb lilac{196, 178, 232};
-const Rgb captionKey{255, 0, 255};
+const Rgb captionKey{keyRed, keyGreen, keyBlue};
 
 // Square pictures are shown 4:3 on screen, so letters are drawn 4/3 taller to read with normal
 // proportions.
