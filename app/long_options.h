@@ -25,6 +25,7 @@ struct CommandLineItem {
 // "--name value". Every option must be named in full (an abbreviation is an unknown option);
 // an argument that is not an option, and each one after "--", comes back as an operand in its
 // place. One reader at a time: getopt_long keeps its state in globals, reset here.
+// argv[argc] must be a null pointer, as main's is: MinGW-w64's getopt_long reads it.
 class LongOptionReader {
 public:
     LongOptionReader(int argc, const char* const* argv, std::vector<LongOption> options);

@@ -43,6 +43,15 @@ zip="$build/zizidi-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeC
 echo "$zip"
 
 if [ -n "$runTests" ]; then
+  # The test programs share one Wine server and its services, kept up until they have all run: a
+  # program that starts while the last one's server is shutting down fails at once ("failed to
+  # map the shared user data"). Started here, the services hold none of ctest's output pipes.
+  export ZIZIDI_WINEPREFIX="$PWD/$build/wineprefix"
+  "$build/wine_run.sh" wineboot >/dev/null 2>&1
+  WINEPREFIX="$ZIZIDI_WINEPREFIX" wineserver -w
+  WINEPREFIX="$ZIZIDI_WINEPREFIX" wineserver -p
+  trap 'WINEPREFIX="$ZIZIDI_WINEPREFIX" wineserver -k 2>/dev/null || true' EXIT
+  "$build/wine_run.sh" wineboot >/dev/null 2>&1
   ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
   tests/windows/release_zip_test.sh "$zip" build/zizidi data
 fi

@@ -12,7 +12,9 @@ namespace {
 OptionsOutcome Parse(std::vector<const char*> arguments, ShowOptions& options, std::string& message)
 {
     arguments.insert(arguments.begin(), "zizidi");
-    return ParseShowOptions(int(arguments.size()), arguments.data(), options, message);
+    // As a program's own argv, the list ends with a null pointer.
+    arguments.push_back(nullptr);
+    return ParseShowOptions(int(arguments.size()) - 1, arguments.data(), options, message);
 }
 
 TEST(ShowOptions, TakesEachOptionAndKeepsTheDefaultsForTheRest)

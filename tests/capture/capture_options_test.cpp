@@ -10,7 +10,9 @@ namespace {
 bool Parse(std::vector<const char*> arguments, CaptureOptions& options, std::string& error)
 {
     arguments.insert(arguments.begin(), "zizidi-capture");
-    return ParseCaptureOptions(int(arguments.size()), arguments.data(), options, error);
+    // As a program's own argv, the list ends with a null pointer.
+    arguments.push_back(nullptr);
+    return ParseCaptureOptions(int(arguments.size()) - 1, arguments.data(), options, error);
 }
 
 TEST(CaptureOptions, TakesEveryOptionAndKeepsDefaultsForTheRest)

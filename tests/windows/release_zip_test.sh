@@ -29,6 +29,11 @@ xvfbPid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 "$wine" wineboot -i >/dev/null 2>&1 && wineserver -w
+# One server and its services for every run, kept up until the clean-up: a program that starts
+# while the last one's server is shutting down fails at once ("failed to map the shared user
+# data"). Started here, the services hold no run's output pipe.
+wineserver -p
+"$wine" wineboot >/dev/null 2>&1
 windowsHome="$WINEPREFIX/drive_c/users/$(id -un)"
 
 failures=0
