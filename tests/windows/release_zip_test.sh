@@ -76,11 +76,15 @@ showStoppedByEscape() {
     import -window root "$shot" 2>/dev/null
     escape
   fi
-  ( sleep 30 && kill "$pid" 2>/dev/null ) &
-  local watchdog=$!
+  # A run still going 30 s on is ended. No watchdog subshell: one killed as soon as it was forked
+  # would run this script's clean-up.
+  for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null
   wait "$pid"
   shown=$?
-  kill "$watchdog" 2>/dev/null
 }
 
 # The Linux build's log of the same run, from a folder holding the data.
