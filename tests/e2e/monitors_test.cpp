@@ -13,13 +13,13 @@
 #include "tests/e2e/screen_grab.h"
 #include "tests/e2e/show_log.h"
 #include "tests/e2e/show_process.h"
+#include "tests/e2e/show_steps.h"
 #include "tests/e2e/two_monitor_server.h"
 #include "tests/support/scoped_work_dir.h"
 
 namespace {
 
 constexpr const char* windowTitle = "moirafest 05 zizidi - Drav+512";
-constexpr double loadingTimeout = 90;
 // Where the server puts its monitors (see TwoMonitorServer).
 constexpr ScreenArea firstMonitor{0, 0, 1024, 768};
 constexpr ScreenArea secondMonitor{1024, 0, 1280, 1024};
@@ -64,19 +64,6 @@ protected:
                                                {"SDL_AUDIODRIVER", "dummy"}},
             arguments);
         return *show;
-    }
-
-    void WaitForShowFrames(ShowProcess& run)
-    {
-        ASSERT_TRUE(run.WaitForLog(playbackLine, loadingTimeout)) << run.Log();
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-    }
-
-    void EndWithEscape(ShowProcess& run)
-    {
-        ASSERT_EQ(std::system("xdotool keydown Escape"), 0);
-        EXPECT_EQ(run.WaitForExit(20), 0) << run.StandardError();
-        ASSERT_EQ(std::system("xdotool keyup Escape"), 0);
     }
 
     TwoMonitorServer server;

@@ -20,12 +20,12 @@
 #include "tests/e2e/screen_grab.h"
 #include "tests/e2e/show_log.h"
 #include "tests/e2e/show_process.h"
+#include "tests/e2e/show_steps.h"
 #include "tests/e2e/xvfb_server.h"
 #include "tests/support/scoped_work_dir.h"
 
 namespace {
 
-constexpr double loadingTimeout = 90;
 constexpr const char* windowTitle = "moirafest 05 zizidi - Drav+512";
 // Part of the backdrop band left of the captions, in the show's 800x600 picture from its top
 // left; it grows with the picture.

@@ -12,6 +12,7 @@
 #include "tests/e2e/screen_grab.h"
 #include "tests/e2e/show_log.h"
 #include "tests/e2e/show_process.h"
+#include "tests/e2e/show_steps.h"
 #include "tests/e2e/xvfb_server.h"
 #include "tests/support/scoped_work_dir.h"
 #include "tests/support/text_count.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr const char* windowTitle = "moirafest 05 zizidi - Drav+512";
-constexpr double loadingTimeout = 90;
 
 // Pixels of column x, or of row y, that are not black.
 int LitInColumn(const ScreenGrab& screen, int x)
@@ -70,20 +70,6 @@ protected:
                                                {"SDL_AUDIODRIVER", "dummy"}},
             arguments);
         return *show;
-    }
-
-    // Waits until the show plays and has drawn a while, so the screen holds a show frame.
-    void WaitForShowFrames(ShowProcess& run)
-    {
-        ASSERT_TRUE(run.WaitForLog(playbackLine, loadingTimeout)) << run.Log();
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-    }
-
-    void EndWithEscape(ShowProcess& run)
-    {
-        ASSERT_EQ(std::system("xdotool keydown Escape"), 0);
-        EXPECT_EQ(run.WaitForExit(20), 0) << run.StandardError();
-        ASSERT_EQ(std::system("xdotool keyup Escape"), 0);
     }
 
     // A full-screen show with the picture between bars of barWidth on the left and right.
