@@ -4,9 +4,10 @@
 #include <string>
 
 #include "app/monitor_list.h"
-#include "app/show.h"
 #include "app/show_options.h"
 #include "app/show_place.h"
+#include "app/show_settings.h"
+#include "engine/show.h"
 #include "platform/console.h"
 #include "platform/log.h"
 #include "platform/stop_signals.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/long_options.h"
+#include "cli/long_options.h"
 #include "platform/program_place.h"
 #include "platform/stop_signals.h"
 

@@ -3,8 +3,8 @@
 
 #include <GL/glew.h>
 
+#include "facts/show_facts.h"
 #include "intro/caption_math.h"
-#include "shared/show_facts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The numbers a whole frame shares: the show's end, the camera's pull-back and the level rule.
 #pragma once
 
-#include "shared/show_facts.h"
+#include "facts/show_facts.h"
 // From this time on the camera recedes from the scene.
 constexpr float pullBackStartTime = 95.0f;
 

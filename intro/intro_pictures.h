@@ -4,7 +4,7 @@
 #include "gfx/box.h"
 #include "gfx/texture.h"
 
-#include "shared/data_files.h"
+#include "facts/data_files.h"
 
 constexpr int captionSlotCount = dataFiles::captionCount;
 

@@ -6,9 +6,9 @@
 
 #include <cstdio>
 
+#include "facts/data_files.h"
+#include "facts/show_facts.h"
 #include "platform/stop_signals.h"
-#include "shared/data_files.h"
-#include "shared/show_facts.h"
 #include "platform/window.h"
 
 namespace {

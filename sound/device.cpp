@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "facts/show_facts.h"
 #include "sound/channel_table.h"
 #include "sound/fsound.h"
 #include "sound/peak_levels.h"
 #include "sound/stream_registry.h"
-#include "shared/show_facts.h"
 
 namespace {
 

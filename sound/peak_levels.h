@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "shared/show_facts.h"
+#include "facts/show_facts.h"
 
 // Largest |sample| / 32768 of each channel over frames interleaved left/right samples; 0 for none.
 void PeakLevels(const int16_t* interleavedStereo, int frames, float* left, float* right);

@@ -10,8 +10,8 @@
 #include <SDL_endian.h>
 #include <vorbis/vorbisfile.h>
 
+#include "facts/show_facts.h"
 #include "platform/regular_file.h"
-#include "shared/show_facts.h"
 
 namespace {
 

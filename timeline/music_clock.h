@@ -3,7 +3,7 @@
 // stopped, the audio device fell behind) the clock is taken back to the music.
 #pragma once
 
-#include "shared/show_facts.h"
+#include "facts/show_facts.h"
 
 // The clock's reading when playback begins: by show time t, t - 0.1 s of music has played.
 constexpr double clockAtPlaybackStart = 0.1;

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <thread>
 
+#include "facts/show_facts.h"
 #include "platform/log.h"
 #include "platform/stop_signals.h"
-#include "shared/show_facts.h"
 
 namespace {
 

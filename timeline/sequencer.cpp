@@ -5,8 +5,8 @@
 
 #include <cstring>
 
+#include "facts/data_files.h"
 #include "platform/stop_signals.h"
-#include "shared/data_files.h"
 #include "sound/sync_rule.h"
 
 namespace {

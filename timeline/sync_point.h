@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shared/sync_point_record.h"
+#include "facts/sync_point_record.h"
 
 constexpr uint32_t syncPointCapacity = 4096;
 

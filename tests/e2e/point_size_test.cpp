@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/letterbox.h"
+#include "engine/letterbox.h"
 #include "tests/e2e/screen_grab.h"
 #include "tests/e2e/show_log.h"
 #include "tests/e2e/show_process.h"

@@ -1,7 +1,7 @@
 // The expected log lines of a normal start-up.
 #include "tests/e2e/show_log.h"
 
-#include "shared/data_files.h"
+#include "facts/data_files.h"
 
 std::string LoadingLines()
 {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "facts/data_files.h"
 #include "gfx/picture_header.h"
-#include "shared/data_files.h"
 #include "tests/gfx/picture_files.h"
 #include "tests/support/scoped_work_dir.h"
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/show_gl.h"
 #include "intro/caption_math.h"
 #include "intro/intro_scene.h"
 #include "intro/loading_sequence.h"
+#include "intro/show_gl.h"
 #include "platform/window.h"
 #include "tests/gfx/texture_readback.h"
 #include "tests/intro/fixed_level.h"

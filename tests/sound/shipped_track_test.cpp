@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "shared/show_facts.h"
+#include "facts/show_facts.h"
 #include "sound/peak_levels.h"
 #include "sound/vorbis_reader.h"
 #include "tests/sound/sound_test_support.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/long_options.h"
+#include "cli/long_options.h"
 
 namespace {
 

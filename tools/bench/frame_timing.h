@@ -1,7 +1,7 @@
 // Times frames of the show at one time and level, drawn in several ways.
 #pragma once
 
-#include "app/show.h"
+#include "engine/show.h"
 
 struct FrameCosts {
     // A whole frame as the show draws and shows it, waiting for the driver to finish.

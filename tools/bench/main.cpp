@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/show.h"
+#include "engine/show.h"
 #include "platform/window.h"
 #include "tools/bench/bench_options.h"
 #include "tools/bench/frame_timing.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/long_options.h"
+#include "cli/long_options.h"
 
 namespace {
 

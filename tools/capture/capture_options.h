@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "shared/show_facts.h"
+#include "facts/show_facts.h"
 
 constexpr int defaultFps = 60;
 constexpr int maxFps = 240;

@@ -4,8 +4,8 @@
 #include <future>
 #include <string>
 
+#include "facts/data_files.h"
 #include "platform/stop_signals.h"
-#include "shared/data_files.h"
 #include "tools/capture/capture_options.h"
 #include "tools/capture/capture_output.h"
 #include "tools/capture/music_decoder.h"

@@ -2,7 +2,7 @@
 // target's framebuffers, each read back as soon as it is drawn and taken a frame later.
 #include "tools/capture/offscreen_show.h"
 
-#include "app/letterbox.h"
+#include "engine/letterbox.h"
 
 namespace {
 

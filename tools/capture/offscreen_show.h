@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/show.h"
+#include "engine/show.h"
 #include "tools/capture/offscreen_target.h"
 
 class OffscreenShow {

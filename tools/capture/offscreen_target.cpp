@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/screen_fit.h"
+#include "engine/screen_fit.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/letterbox.h"
+#include "engine/letterbox.h"
 
 constexpr int capturePixelBytes = 3;
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "shared/show_facts.h"
+#include "facts/show_facts.h"
 #include "timeline/music_clock.h"
 
 // The show time of video frame n, rounded to a float as the live frame loop rounds its clock.

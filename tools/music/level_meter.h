@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/show_facts.h"
+#include "facts/show_facts.h"
 
 namespace music {
 

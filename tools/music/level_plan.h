@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "shared/show_facts.h"
+#include "facts/show_facts.h"
 #include "tools/music/level_meter.h"
 
 namespace music {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "facts/data_files.h"
 #include "tools/music/arrangement.h"
 #include "tools/music/level_meter.h"
 #include "tools/music/level_plan.h"
@@ -13,7 +14,6 @@
 #include "tools/music/song_plan.h"
 #include "tools/music/sync_point_writer.h"
 #include "tools/music/timing.h"
-#include "shared/data_files.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 
-#include "shared/sync_point_record.h"
+#include "facts/sync_point_record.h"
 
 namespace music {
 

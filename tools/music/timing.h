@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "shared/show_facts.h"
+#include "facts/show_facts.h"
 
 namespace music {
 

@@ -1,6 +1,6 @@
 // Writes the show's pictures into ./data/ of the working directory and its desktop icon, as PNG
 // and as a Windows icon, into ./packaging/ (run it from the repository root).
-#include "shared/data_files.h"
+#include "facts/data_files.h"
 #include "tools/pictures/bmp_writer.h"
 #include "tools/pictures/caption_pictures.h"
 #include "tools/pictures/font_face.h"

@@ -2,7 +2,7 @@
 // screen.
 #pragma once
 
-#include "shared/show_facts.h"
+#include "facts/show_facts.h"
 #include "tools/pictures/rgb_canvas.h"
 
 #include <cmath>

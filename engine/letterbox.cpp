@@ -1,7 +1,7 @@
 // The 4:3 fit, its bars and its pixel scale, in whole pixels.
-#include "app/letterbox.h"
+#include "engine/letterbox.h"
 
-#include "shared/show_facts.h"
+#include "facts/show_facts.h"
 
 bool operator==(const PixelRect& left, const PixelRect& right)
 {

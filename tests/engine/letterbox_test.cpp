@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/letterbox.h"
+#include "engine/letterbox.h"
 
 // Found by GoogleTest beside PixelRect, so a failure shows the rectangles.
 static void PrintTo(const PixelRect& r, std::ostream* out)

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/show.h"
+#include "engine/show.h"
 #include "platform/window.h"
 #include "tests/support/close_request.h"
 #include "tests/support/scoped_work_dir.h"

@@ -1,5 +1,5 @@
 // The show's start-up GL state, shared by the show and the programs that render it offscreen.
-#include "app/show_gl.h"
+#include "intro/show_gl.h"
 
 #include <GL/glew.h>
 #include <GL/gl.h>

@@ -1,5 +1,5 @@
 // getopt_long set up for long options only, reporting instead of printing what it refuses.
-#include "app/long_options.h"
+#include "cli/long_options.h"
 
 #include <getopt.h>
 

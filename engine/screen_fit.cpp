@@ -1,13 +1,13 @@
 // The 4:3 fit applied to GL: viewport and scissor for the picture, black clears for the bars,
 // and the pixel scale that goes with it.
-#include "app/screen_fit.h"
+#include "engine/screen_fit.h"
 
 #include <GL/glew.h>
 #include <GL/gl.h>
 
-#include "app/letterbox.h"
+#include "engine/letterbox.h"
+#include "facts/show_facts.h"
 #include "platform/window.h"
-#include "shared/show_facts.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The show's start-up steps and its frame pass, in the order the show runs them.
-#include "app/show.h"
+#include "engine/show.h"
 
 #include <GL/glew.h>
 #include <GL/gl.h>
@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "app/show_gl.h"
+#include "facts/data_files.h"
+#include "facts/show_facts.h"
 #include "intro/frame_math.h"
+#include "intro/show_gl.h"
 #include "platform/log.h"
 #include "platform/stop_signals.h"
-#include "shared/data_files.h"
-#include "shared/show_facts.h"
 
 namespace {
 
@@ -34,17 +34,6 @@ Show* showOnScreen = nullptr;
 }
 
 }  // namespace
-
-ShowSettings ShowSettingsFor(const ShowOptions& options)
-{
-    ShowSettings settings;
-    if (options.screen == ScreenChoice::window)
-        settings.windowMode = glfw2::WINDOW;
-    else if (options.screen == ScreenChoice::desktop)
-        settings.windowMode = glfw2::DESKTOP;
-    settings.loop = options.loop;
-    return settings;
-}
 
 std::string WindowErrorFor(int windowMode)
 {

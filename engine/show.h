@@ -6,8 +6,7 @@
 
 #include <string>
 
-#include "app/screen_fit.h"
-#include "app/show_options.h"
+#include "engine/screen_fit.h"
 #include "intro/intro_pictures.h"
 #include "intro/intro_scene.h"
 #include "platform/window.h"
@@ -29,8 +28,6 @@ struct ShowSettings {
     bool soundDevice = true;
 };
 
-// The show's settings for its command line.
-ShowSettings ShowSettingsFor(const ShowOptions& options);
 // What Show::OpenWindow failing to open a window of this mode logs and prints.
 std::string WindowErrorFor(int windowMode);
 
