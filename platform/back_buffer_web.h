@@ -4,6 +4,7 @@
 // and a frame drawn but never swapped (the warm-up) is never seen.
 #pragma once
 
+#include <webgl/webgl1.h>
 #include <webgl/webgl2.h>
 
 class BackBuffer {

@@ -5,7 +5,11 @@
 
 #include "sound/fsound.h"
 #include "sound/level_meter.h"
+#ifdef __EMSCRIPTEN__
+#include "sound/stream_source_web.h"
+#else
 #include "sound/stream_source.h"
+#endif
 #include "sound/sync_points.h"
 
 struct FSOUND_STREAM {

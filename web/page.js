@@ -63,11 +63,13 @@
   window.addEventListener('resize', fitCanvas);
   fitCanvas();
 
-  // The show's clock: seconds that stand still while the page is hidden.
+  // The show's clock: seconds that stand still until the viewer starts the show and while the
+  // page is hidden, as the music does.
   const clock = {
     base: 0,
     since: performance.now(),
-    running: true,
+    // From the viewer's start on.
+    running: false,
     now() { return this.base + (this.running ? (performance.now() - this.since) / 1000 : 0); },
     set(seconds) { this.base = seconds; this.since = performance.now(); },
     pause() { if (this.running) { this.base = this.now(); this.running = false; } },
@@ -99,14 +101,21 @@
     audio.processor = processor;
     return '';
   }
+  function closeAudio() {
+    if (audio) {
+      audio.processor.disconnect();
+      audio.close();
+      audio = null;
+    }
+  }
 
   document.addEventListener('visibilitychange', () => {
     if (document.hidden) {
       clock.pause();
       if (audio && audio.state === 'running')
         audio.suspend();
-    } else {
-      if (audio && state.phase === 'playing')
+    } else if (state.phase === 'playing') {
+      if (audio)
         audio.resume();
       clock.resume();
     }
@@ -130,6 +139,7 @@
     byId('logView').hidden = true;
     if (audio)
       audio.resume();
+    clock.resume();
     const root = document.documentElement;
     const fullScreen = root.requestFullscreen || root.webkitRequestFullscreen;
     if (fullScreen && !query.has('windowed')) {
@@ -271,7 +281,7 @@
       },
       onAbort: (what) => showError(`The intro stopped: ${what}`),
       zizidi: {
-        log, fileReady, openAudio, waitForStart, showEnded, firstPicture, fitCanvas, clock,
+        log, fileReady, openAudio, closeAudio, waitForStart, showEnded, firstPicture, fitCanvas, clock,
         query: (name) => (query.has(name) ? query.get(name) || '1' : ''),
         frameShown: () => { ++state.framesShown; },
       },
