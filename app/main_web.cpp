@@ -24,13 +24,6 @@ namespace {
 // The show lives as long as the page.
 std::unique_ptr<Show> show;
 
-bool StepShow()
-{
-    if (show->StepFrame())
-        return true;
-    TellPageShowEnded();
-    return false;
-}
 
 // The capture's frame at that second of its video: its time, play position and level.
 bool DrawCaptureFrame(double second)
@@ -43,23 +36,13 @@ bool DrawCaptureFrame(double second)
     }
     const int64_t frame = std::llround(second * defaultFps);
     const int64_t played = MusicFrameOfFrame(frame, defaultFps);
-    FrameInputs inputs;
-    inputs.time = ShowTimeOfFrame(frame, defaultFps);
-    inputs.playPosition = static_cast<unsigned>(played);
-    inputs.level = LevelAt(music, played);
-    show->DrawFrame(inputs);
+    show->FeedMusic(LevelAt(music, played), static_cast<unsigned>(played));
+    show->DrawFrame(ShowTimeOfFrame(frame, defaultFps));
     return show->PresentFrame();
 }
 
 }  // namespace
 
-// The page's "watch again", once the show has ended: from its start, as --loop starts it again.
-extern "C" EMSCRIPTEN_KEEPALIVE void ZizidiWatchAgain()
-{
-    show->DrawFrame(show->StartOver());
-    show->PresentFrame();
-    RunFramesFromBrowser(StepShow);
-}
 
 int main()
 {
@@ -78,6 +61,7 @@ int main()
     if (!captureSecond.empty())
         return DrawCaptureFrame(std::atof(captureSecond.c_str())) ? 0 : 1;
     WaitForViewersStart();
-    RunFramesFromBrowser(StepShow);
+    show->Run();
+    TellPageShowEnded();
     return 0;
 }

@@ -4,7 +4,8 @@
 set(BUILD_TESTING OFF CACHE BOOL "" FORCE)
 set(ZIZIDI_OWN_IMAGE_LAYER ON CACHE BOOL "" FORCE)
 
-# pkg-config sees only the libraries built for the web.
+# pkg-config sees only the libraries built for the web, and CMake finds them where they are.
+list(APPEND CMAKE_FIND_ROOT_PATH ${ZIZIDI_WEB_DEPS})
 set(pkgConfigDirs "")
 foreach(prefix IN LISTS ZIZIDI_WEB_DEPS)
   list(APPEND pkgConfigDirs ${prefix}/lib/pkgconfig)

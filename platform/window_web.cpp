@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "fixedgl/fixedgl.h"
 #include "platform/back_buffer_web.h"
 #include "platform/browser_frames_web.h"
 
@@ -173,6 +174,8 @@ void SwapBuffers()
         return;
     if (page.beforeSwap)
         page.beforeSwap();
+    // The layer draws what it has batched only when asked or when its state changes.
+    fixedgl::Flush();
     page.backBuffer.Present();
     NoteFrameShown();
     FollowCanvasSize();

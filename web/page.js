@@ -12,8 +12,9 @@
   const noSuchFile = 44;
 
   // What the end-to-end tests and the benchmark read: where the page is, the log as written,
-  // and when the show's first picture appeared.
-  const state = { phase: 'loading', logText: '', error: '', firstPictureAt: 0, framesShown: 0 };
+  // when the show's first picture appeared, frames shown and music frames played.
+  const state = { phase: 'loading', logText: '', error: '', firstPictureAt: 0, framesShown: 0,
+                  audioFramesPlayed: 0 };
   window.zizidiPage = state;
 
   function setPhase(phase) {
@@ -92,6 +93,7 @@
       const left = event.outputBuffer.getChannelData(0);
       const right = event.outputBuffer.getChannelData(1);
       const samples = mix(left.length);
+      state.audioFramesPlayed += left.length;
       for (let frame = 0; frame < left.length; ++frame) {
         left[frame] = samples[2 * frame] / 32768;
         right[frame] = samples[2 * frame + 1] / 32768;
@@ -238,9 +240,11 @@
     return 0;
   }
 
-  function firstPicture() {
-    if (!state.firstPictureAt)
+  // The first is the loading screen's picture.
+  function frameShown() {
+    if (!state.framesShown)
       state.firstPictureAt = performance.now();
+    ++state.framesShown;
   }
 
   async function run() {
@@ -281,9 +285,8 @@
       },
       onAbort: (what) => showError(`The intro stopped: ${what}`),
       zizidi: {
-        log, fileReady, openAudio, closeAudio, waitForStart, showEnded, firstPicture, fitCanvas, clock,
+        log, fileReady, openAudio, closeAudio, waitForStart, showEnded, frameShown, clock,
         query: (name) => (query.has(name) ? query.get(name) || '1' : ''),
-        frameShown: () => { ++state.framesShown; },
       },
     };
     const script = document.createElement('script');
