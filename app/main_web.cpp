@@ -38,7 +38,9 @@ bool DrawCaptureFrame(double second)
     const int64_t played = MusicFrameOfFrame(frame, defaultFps);
     show->FeedMusic(LevelAt(music, played), static_cast<unsigned>(played));
     show->DrawFrame(ShowTimeOfFrame(frame, defaultFps));
-    return show->PresentFrame();
+    const bool shown = show->PresentFrame();
+    TellPageFrameDrawn();
+    return shown;
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ EM_JS(char*, QueryOfPage, (const char* name), {
 EM_JS(void, ShowEndedOnPage, (), {
     Module.zizidi.showEnded();
 });
+
+EM_JS(void, FrameDrawnOnPage, (), {
+    Module.zizidi.frameDrawn();
+});
 // clang-format on
 
 }  // namespace
@@ -51,4 +55,9 @@ std::string PageQuery(const char* name)
 void TellPageShowEnded()
 {
     ShowEndedOnPage();
+}
+
+void TellPageFrameDrawn()
+{
+    FrameDrawnOnPage();
 }

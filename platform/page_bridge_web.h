@@ -13,3 +13,5 @@ void WaitForViewersStart();
 std::string PageQuery(const char* name);
 // Tells the page that the show has ended, so that it offers to watch again.
 void TellPageShowEnded();
+// Tells the page that the one frame it asked for with "?at" is on the canvas.
+void TellPageFrameDrawn();

@@ -155,6 +155,13 @@
   document.addEventListener('pointerdown', start);
   document.addEventListener('keydown', start);
 
+  // "?at": the one frame alone on the page, for comparing with the capture's.
+  function frameDrawn() {
+    byId('loading').hidden = true;
+    byId('logLink').hidden = true;
+    setPhase('frame');
+  }
+
   function showEnded() {
     setPhase('ended');
     byId('ended').hidden = false;
@@ -286,6 +293,7 @@
       onAbort: (what) => showError(`The intro stopped: ${what}`),
       zizidi: {
         log, fileReady, openAudio, closeAudio, waitForStart, showEnded, frameShown, clock,
+        frameDrawn,
         query: (name) => (query.has(name) ? query.get(name) || '1' : ''),
       },
     };
