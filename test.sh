@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ZIZIDI_WERROR=ON EXTRA_PACKAGES="xvfb xdotool xauth x11-utils clang libclang-rt-dev ffmpeg apitrace lintian
-  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils" source tools/ensure_build.sh
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils emscripten chromium" source tools/ensure_build.sh
 
 xvfbPid=""
 stopXvfb() {
@@ -44,13 +44,20 @@ fi
 
 export SDL_AUDIODRIVER=dummy
 status=0
-ctest --test-dir build --output-on-failure -j2 "$@" || status=$?
+# The web tests run in the web stage, once the web release is made.
+if [ $# -gt 0 ]; then
+  ctest --test-dir build --output-on-failure -j2 "$@" || status=$?
+else
+  ctest --test-dir build --output-on-failure -j2 -LE web || status=$?
+fi
 if [ "$status" -ne 0 ]; then
   [ $# -gt 0 ] ||
-    echo "test.sh: ctest failed, so ThreadSanitizer, the fuzzers and the Windows build did not run." >&2
+    echo "test.sh: ctest failed, so ThreadSanitizer, the fuzzers, the Windows and the web builds did not run." >&2
   exit "$status"
 fi
-[ $# -gt 0 ] && exit 0  # ThreadSanitizer, the fuzzers and the Windows build run with the whole suite only
+[ $# -gt 0 ] && exit 0  # ThreadSanitizer, the fuzzers, Windows and the web run with the whole suite only
 tools/run_tsan_tests.sh
 tools/run_fuzzers.sh
 tools/windows_release.sh --test
+ZIZIDI_WERROR=ON tools/web_release.sh
+ctest --test-dir build --output-on-failure -j2 -L web
