@@ -1,10 +1,11 @@
 // The show in a web browser: the page's canvas is its window, the page runs its frames, and it
 // starts at the viewer's click or key, once everything is loaded. "?loop" on the address starts it
 // again whenever it ends, as --loop does; otherwise the last picture stays and the page offers to
-// watch again. "?at=S", for tests, draws only the frame the capture makes at second S of its video,
-// with the capture's music readings.
+// watch again. "?at=S", for tests and the benchmark, draws only the frame the capture makes at
+// second S of its video.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -25,8 +26,19 @@ namespace {
 std::unique_ptr<Show> show;
 
 
-// The capture's frame at that second of its video: its time, play position and level.
-bool DrawCaptureFrame(double second)
+// "?at": the frame the capture makes at that second of its video, with the capture's play
+// position and level ("&level=L": another level), drawn "&frames=N" times (once by default), one
+// per animation frame: for comparing with the capture, and for timing.
+struct StillFrame {
+    float time = 0.0f;
+    unsigned playPosition = 0;
+    float level = 0.0f;
+    int framesLeft = 1;
+};
+
+StillFrame still;
+
+bool ChooseStillFrame(double second)
 {
     DecodedMusic music;
     std::string error;
@@ -36,11 +48,21 @@ bool DrawCaptureFrame(double second)
     }
     const int64_t frame = std::llround(second * defaultFps);
     const int64_t played = MusicFrameOfFrame(frame, defaultFps);
-    show->FeedMusic(LevelAt(music, played), static_cast<unsigned>(played));
-    show->DrawFrame(ShowTimeOfFrame(frame, defaultFps));
-    const bool shown = show->PresentFrame();
+    still.time = ShowTimeOfFrame(frame, defaultFps);
+    still.playPosition = static_cast<unsigned>(played);
+    const std::string level = PageQuery("level");
+    still.level = level.empty() ? LevelAt(music, played) : std::strtof(level.c_str(), nullptr);
+    still.framesLeft = std::max(1, std::atoi(PageQuery("frames").c_str()));
+    return true;
+}
+
+bool StepStillFrame()
+{
+    show->FeedMusic(still.level, still.playPosition);
+    show->DrawFrame(still.time);
+    show->PresentFrame();
     TellPageFrameDrawn();
-    return shown;
+    return --still.framesLeft > 0;
 }
 
 }  // namespace
@@ -60,8 +82,12 @@ int main()
         return 1;
     }
     show->Load();
-    if (!captureSecond.empty())
-        return DrawCaptureFrame(std::atof(captureSecond.c_str())) ? 0 : 1;
+    if (!captureSecond.empty()) {
+        if (!ChooseStillFrame(std::atof(captureSecond.c_str())))
+            return 1;
+        RunFramesFromBrowser(StepStillFrame);
+        return 0;
+    }
     WaitForViewersStart();
     show->Run();
     TellPageShowEnded();

@@ -14,7 +14,7 @@
   // What the end-to-end tests and the benchmark read: where the page is, the log as written,
   // when the show's first picture appeared, frames shown and music frames played.
   const state = { phase: 'loading', logText: '', error: '', firstPictureAt: 0, framesShown: 0,
-                  audioFramesPlayed: 0 };
+                  audioFramesPlayed: 0, stillFramesAt: [] };
   window.zizidiPage = state;
 
   function setPhase(phase) {
@@ -157,6 +157,7 @@
 
   // "?at": the one frame alone on the page, for comparing with the capture's.
   function frameDrawn() {
+    state.stillFramesAt.push(performance.now());
     byId('loading').hidden = true;
     byId('logLink').hidden = true;
     setPhase('frame');
