@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "imagelib/picture_format.h"
+#include "imagelib/picture_layout.h"
 
 namespace {
 
@@ -16,13 +17,6 @@ constexpr char unsupportedPaletteSize[] = "unsupported palette size";
 constexpr char palettePastEnd[] = "palette past end of file";
 constexpr char pixelDataPastEnd[] = "pixel data past end of file";
 
-constexpr uint32_t bmpFileHeaderSize = 14;
-constexpr uint32_t bmpCoreHeaderSize = 12;
-constexpr uint32_t bmpInfoHeaderSize = 40;
-constexpr uint32_t bmpLargestInfoHeaderSize = 124;
-constexpr uint32_t bmpBitMasksSize = 12;
-constexpr uint32_t bmpRgb = 0, bmpRle8 = 1, bmpRle4 = 2, bmpBitFields = 3;
-constexpr size_t tgaHeaderSize = 18;
 // A colour-mapped picture indexes its map with whole bytes; DevIL does not check the index.
 constexpr int64_t tgaIndexedColours = 256;
 
@@ -84,13 +78,19 @@ struct BmpFields {
 // The 12-byte core header holds unsigned 16-bit sizes and no compression or colour count.
 BmpFields CoreHeaderFields(const Header& h)
 {
-    return {h.U16(18), h.U16(20), h.U16(22), h.U16(24), bmpRgb, 0};
+    return {h.U16(bmpCoreWidthAt),
+            h.U16(bmpCoreHeightAt),
+            h.U16(bmpCorePlanesAt),
+            h.U16(bmpCoreBitsAt),
+            bmpRgb,
+            0};
 }
 
 // The 40-byte header and its longer successors begin alike, with signed 32-bit sizes.
 BmpFields InfoHeaderFields(const Header& h)
 {
-    return {h.S32(18), h.S32(22), h.U16(26), h.U16(28), h.U32(30), h.U32(46)};
+    return {h.S32(bmpWidthAt), h.S32(bmpHeightAt),      h.U16(bmpPlanesAt),
+            h.U16(bmpBitsAt),  h.U32(bmpCompressionAt), h.U32(bmpColoursUsedAt)};
 }
 
 // Rows are padded to whole 32-bit words.
@@ -103,7 +103,7 @@ const char* BmpProblem(const Header& h)
 {
     if (h.count < bmpFileHeaderSize + 4 || h.bytes[0] != 'B' || h.bytes[1] != 'M')
         return badBitmapHeader;
-    const uint32_t infoSize = h.U32(bmpFileHeaderSize);
+    const uint32_t infoSize = h.U32(bmpInfoSizeAt);
     if (!IsSupportedBmpInfoHeaderSize(infoSize) || h.fileSize < bmpFileHeaderSize + infoSize)
         return badBitmapHeader;
 
@@ -142,7 +142,7 @@ const char* BmpProblem(const Header& h)
             return palettePastEnd;
     }
 
-    const uint64_t pixelDataOffset = h.U32(10);
+    const uint64_t pixelDataOffset = h.U32(bmpPixelDataOffsetAt);
     const uint64_t pixelDataSize = BmpRowStride(f.width, depth) * static_cast<uint64_t>(rows);
     if (pixelDataOffset + pixelDataSize > h.fileSize)
         return pixelDataPastEnd;
@@ -153,14 +153,14 @@ const char* TgaProblem(const Header& h)
 {
     if (h.count < tgaHeaderSize)
         return badTargaHeader;
-    const uint32_t idLength = h.U8(0);
-    const uint32_t colourMapType = h.U8(1);
-    const uint32_t imageType = h.U8(2);
-    const uint32_t colourMapLength = h.U16(5);
-    const uint32_t colourMapEntryBits = h.U8(7);
-    const int64_t width = h.U16(12);
-    const int64_t height = h.U16(14);
-    const uint32_t bitsPerPixel = h.U8(16);
+    const uint32_t idLength = h.U8(tgaIdLengthAt);
+    const uint32_t colourMapType = h.U8(tgaColourMapTypeAt);
+    const uint32_t imageType = h.U8(tgaImageTypeAt);
+    const uint32_t colourMapLength = h.U16(tgaColourMapLengthAt);
+    const uint32_t colourMapEntryBits = h.U8(tgaColourMapEntryBitsAt);
+    const int64_t width = h.U16(tgaWidthAt);
+    const int64_t height = h.U16(tgaHeightAt);
+    const uint32_t bitsPerPixel = h.U8(tgaBitsAt);
 
     // Types 9 to 11 are the run-length forms of types 1 to 3.
     const bool runLength = imageType >= 9;

@@ -9,6 +9,7 @@
 
 #include "imagelib/image_store.h"
 #include "imagelib/picture_format.h"
+#include "imagelib/picture_layout.h"
 #include "platform/regular_file.h"
 
 namespace imagelib {
@@ -47,14 +48,6 @@ bool LooksLikeBmp(const std::string& bytes)
 {
     return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
 }
-
-constexpr size_t bmpInfoSizeAt = 14, bmpHeightAt = 22, bmpBitsAt = 28, bmpCompressionAt = 30;
-constexpr uint32_t bmpCoreHeaderSize = 12;
-constexpr size_t bmpCoreBitsAt = 24, bmpPixelDataOffsetAt = 10;
-constexpr uint32_t bmpRgb = 0, bmpBitFields = 3;
-constexpr size_t tgaImageTypeAt = 2, tgaBitsAt = 16;
-constexpr size_t tgaHeaderSize = 18, tgaDescriptorAt = 17;
-constexpr uint8_t tgaTopRowFirst = 0x20;
 
 bool IsCoreBmp(const std::string& bytes)
 {

@@ -1,6 +1,5 @@
 // One frame of the show: the end test, the camera, the level, and the three layers in order.
 #include <GL/glew.h>
-#include <GL/glu.h>
 
 #include <cstddef>
 
@@ -10,16 +9,7 @@
 #include "intro/frame_math.h"
 #include "intro/intro_scene.h"
 #include "intro/point_field.h"
-
-namespace {
-
-// A square 130-degree view stretched over the window, loaded into the model-view matrix.
-constexpr double fieldOfViewDegrees = 130.0;
-constexpr double viewAspect = 1.0;
-constexpr float nearPlane = 0.1f;
-constexpr double farPlane = 2000.0;
-
-}  // namespace
+#include "intro/square_view.h"
 
 void IntroScene::Render(float time)
 {
@@ -30,8 +20,7 @@ void IntroScene::Render(float time)
     if (time > showEndTime)
         return;
 
-    glLoadIdentity();
-    gluPerspective(fieldOfViewDegrees, viewAspect, double(nearPlane), farPlane);
+    LoadSquareView();
     if (time > pullBackStartTime)
         glTranslatef(0.0f, 0.0f, PullBackDepth(time));
     const float frameLevel = FrameLevel(level.Level());

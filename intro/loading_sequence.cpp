@@ -2,12 +2,12 @@
 #include "intro/loading_sequence.h"
 
 #include <GL/glew.h>
-#include <GL/glu.h>
 
 #include <cstdio>
 
 #include "facts/data_files.h"
 #include "facts/show_facts.h"
+#include "intro/square_view.h"
 #include "platform/stop_signals.h"
 #include "platform/window.h"
 
@@ -20,11 +20,10 @@ constexpr float barBottom = -0.7f;
 constexpr float barTop = -0.3f;
 constexpr float pictureHalfSize = 2.5f;
 
-// A square view 130 degrees wide, two units in front of the eye, stretched over the window.
+// The show's square view, two units in front of the eye.
 void LoadLoadingView()
 {
-    glLoadIdentity();
-    gluPerspective(130, 1, 0.1f, 2000);
+    LoadSquareView();
     glTranslatef(0, 0, -2);
 }
 

@@ -1,23 +1,12 @@
 // Feeds arbitrary bytes to the sound layer as a music file: the stream must open or fail cleanly.
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "sound/fsound.h"
-
-namespace {
-
-const std::string& InputPath()
-{
-    static const std::string path = "/tmp/zizidi-stream-fuzz-" + std::to_string(getpid()) + ".ogg";
-    return path;
-}
-
-}  // namespace
+#include "tests/fuzz/fuzz_input_file.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -29,14 +18,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FILE* file = std::fopen(InputPath().c_str(), "wb");
-    if (!file)
+    const std::string path = WriteFuzzInputFile("stream", ".ogg", data, size);
+    if (path.empty())
         return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
 
     FSOUND_STREAM* stream = FSOUND_Stream_Open(
-        InputPath().c_str(), FSOUND_LOOP_OFF | FSOUND_MPEGACCURATE | FSOUND_NONBLOCKING, 0, 0);
+        path.c_str(), FSOUND_LOOP_OFF | FSOUND_MPEGACCURATE | FSOUND_NONBLOCKING, 0, 0);
     if (!stream)
         std::abort();
     int state;

@@ -5,19 +5,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "tools/little_endian.h"
+
 namespace {
-
-void Put16(std::vector<uint8_t>& bytes, uint32_t value)
-{
-    bytes.push_back(value & 0xff);
-    bytes.push_back((value >> 8) & 0xff);
-}
-
-void Put32(std::vector<uint8_t>& bytes, uint32_t value)
-{
-    Put16(bytes, value & 0xffff);
-    Put16(bytes, value >> 16);
-}
 
 constexpr size_t bmpFileHeaderSize = 14;
 constexpr int bmpCoreHeaderSize = 12;
@@ -39,26 +29,26 @@ std::vector<uint8_t> BmpFileBytes(int width, int height, int bitsPerPixel, int i
         static_cast<uint32_t>(bmpFileHeaderSize + infoHeaderSize) + colours * paletteEntrySize;
 
     std::vector<uint8_t> bytes = {'B', 'M'};
-    Put32(bytes, pixelOffset + imageSize);
-    Put32(bytes, 0);
-    Put32(bytes, pixelOffset);
-    Put32(bytes, static_cast<uint32_t>(infoHeaderSize));
+    PutLittleEndian(bytes, pixelOffset + imageSize, 4);
+    PutLittleEndian(bytes, 0, 4);
+    PutLittleEndian(bytes, pixelOffset, 4);
+    PutLittleEndian(bytes, static_cast<uint32_t>(infoHeaderSize), 4);
     if (core) {
-        Put16(bytes, static_cast<uint32_t>(width));
-        Put16(bytes, static_cast<uint32_t>(height));
-        Put16(bytes, 1);
-        Put16(bytes, static_cast<uint32_t>(bitsPerPixel));
+        PutLittleEndian(bytes, static_cast<uint32_t>(width), 2);
+        PutLittleEndian(bytes, static_cast<uint32_t>(height), 2);
+        PutLittleEndian(bytes, 1, 2);
+        PutLittleEndian(bytes, static_cast<uint32_t>(bitsPerPixel), 2);
     } else {
-        Put32(bytes, static_cast<uint32_t>(width));
-        Put32(bytes, static_cast<uint32_t>(height));
-        Put16(bytes, 1);
-        Put16(bytes, static_cast<uint32_t>(bitsPerPixel));
-        Put32(bytes, 0);
-        Put32(bytes, imageSize);
-        Put32(bytes, 2835);
-        Put32(bytes, 2835);
-        Put32(bytes, 0);
-        Put32(bytes, 0);
+        PutLittleEndian(bytes, static_cast<uint32_t>(width), 4);
+        PutLittleEndian(bytes, static_cast<uint32_t>(height), 4);
+        PutLittleEndian(bytes, 1, 2);
+        PutLittleEndian(bytes, static_cast<uint32_t>(bitsPerPixel), 2);
+        PutLittleEndian(bytes, 0, 4);
+        PutLittleEndian(bytes, imageSize, 4);
+        PutLittleEndian(bytes, 2835, 4);
+        PutLittleEndian(bytes, 2835, 4);
+        PutLittleEndian(bytes, 0, 4);
+        PutLittleEndian(bytes, 0, 4);
         bytes.resize(bmpFileHeaderSize + static_cast<size_t>(infoHeaderSize));
     }
     for (uint32_t i = 0; i < colours; ++i) {
@@ -81,13 +71,13 @@ std::vector<uint8_t> TgaFileBytes(int imageType, int width, int height, int bits
 
     const uint8_t mapType = mapped ? 1 : 0;
     std::vector<uint8_t> bytes = {0, mapType, static_cast<uint8_t>(imageType)};
-    Put16(bytes, 0);
-    Put16(bytes, mapped ? tgaMapColours : 0);
+    PutLittleEndian(bytes, 0, 2);
+    PutLittleEndian(bytes, mapped ? tgaMapColours : 0, 2);
     bytes.push_back(mapped ? 24 : 0);
-    Put16(bytes, 0);
-    Put16(bytes, 0);
-    Put16(bytes, static_cast<uint32_t>(width));
-    Put16(bytes, static_cast<uint32_t>(height));
+    PutLittleEndian(bytes, 0, 2);
+    PutLittleEndian(bytes, 0, 2);
+    PutLittleEndian(bytes, static_cast<uint32_t>(width), 2);
+    PutLittleEndian(bytes, static_cast<uint32_t>(height), 2);
     bytes.push_back(static_cast<uint8_t>(bitsPerPixel));
     bytes.push_back(topRowFirst | alphaBits);
     if (mapped)
@@ -104,12 +94,6 @@ std::vector<uint8_t> TgaFileBytes(int imageType, int width, int height, int bits
         left -= run;
     }
     return bytes;
-}
-
-void PutLittleEndian(std::vector<uint8_t>& bytes, size_t at, uint32_t value, int byteCount)
-{
-    for (int i = 0; i < byteCount; ++i, value >>= 8)
-        bytes.at(at + static_cast<size_t>(i)) = value & 0xff;
 }
 
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes)

@@ -26,8 +26,6 @@ std::vector<uint8_t> BmpFileBytes(int width, int height, int bitsPerPixel, int i
 // A well-formed TGA file of the given image type with black pixels, top row first: types 1 and 9
 // carry a 256-colour map of 24-bit entries, and types 9 to 11 hold their pixels in runs.
 std::vector<uint8_t> TgaFileBytes(int imageType, int width, int height, int bitsPerPixel);
-// Writes value into byteCount bytes at the offset, least significant byte first.
-void PutLittleEndian(std::vector<uint8_t>& bytes, size_t at, uint32_t value, int byteCount);
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // The whole file as text; empty when it does not exist.

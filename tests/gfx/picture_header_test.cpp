@@ -12,6 +12,7 @@
 #include "gfx/picture_header.h"
 #include "tests/gfx/picture_files.h"
 #include "tests/support/scoped_work_dir.h"
+#include "tools/little_endian.h"
 
 namespace {
 
@@ -30,9 +31,13 @@ constexpr char paletteSize[] = "unsupported palette size";
 constexpr char paletteCut[] = "palette past end of file";
 constexpr char pixelsCut[] = "pixel data past end of file";
 
+// The file with the field at the offset set to value, least significant byte first.
 std::vector<uint8_t> With(std::vector<uint8_t> bytes, size_t at, uint32_t value, int byteCount = 4)
 {
-    PutLittleEndian(bytes, at, value, byteCount);
+    std::vector<uint8_t> field;
+    PutLittleEndian(field, value, byteCount);
+    for (size_t i = 0; i < field.size(); ++i)
+        bytes.at(at + i) = field[i];
     return bytes;
 }
 

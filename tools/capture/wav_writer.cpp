@@ -5,17 +5,12 @@
 #include <vector>
 
 #include "tools/capture/show_clock.h"
+#include "tools/little_endian.h"
 
 namespace {
 
 constexpr int channels = 2;
 constexpr int bytesPerSample = 2;
-
-void PutLittleEndian(std::vector<unsigned char>& bytes, uint32_t value, int size)
-{
-    for (int i = 0; i < size; ++i)
-        bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
 
 std::vector<unsigned char> WavHeader(uint32_t dataBytes)
 {

@@ -5,18 +5,13 @@
 #include <fstream>
 #include <vector>
 
+#include "tools/little_endian.h"
+
 namespace {
 
 const std::uint32_t fileHeaderSize = 14;
 const std::uint32_t infoHeaderSize = 40;
 const std::uint32_t pixelsPerMetre = 2835;  // 72 dots per inch
-
-void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int byteCount)
-{
-    for (int index = 0; index < byteCount; ++index) {
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * index)));
-    }
-}
 
 }  // namespace
 

@@ -6,18 +6,14 @@
 #include <fstream>
 #include <vector>
 
+#include "tools/little_endian.h"
+
 namespace {
 
 const int iconSizes[] = {16, 24, 32, 48, 64, 256};
 const std::uint32_t directorySize = 6;
 const std::uint32_t entrySize = 16;
 const std::uint32_t infoHeaderSize = 40;
-
-void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int byteCount)
-{
-    for (int index = 0; index < byteCount; ++index)
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * index)));
-}
 
 // Each pixel of the result is the mean of the source pixels its square covers.
 RgbCanvas Shrunk(const RgbCanvas& canvas, int size)
