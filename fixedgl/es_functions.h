@@ -30,7 +30,6 @@ using EsSizeiptr = std::ptrdiff_t;
     X(EsUint, CreateProgram, ())                                                             \
     X(EsUint, CreateShader, (EsEnum type))                                                   \
     X(void, DeleteShader, (EsUint shader))                                                   \
-    X(void, DeleteTextures, (EsSizei count, const EsUint* textures))                         \
     X(void, DepthMask, (EsBoolean flag))                                                     \
     X(void, DepthRangef, (EsFloat nearValue, EsFloat farValue))                              \
     X(void, Disable, (EsEnum capability))                                                    \
@@ -40,6 +39,7 @@ using EsSizeiptr = std::ptrdiff_t;
     X(void, GenBuffers, (EsSizei count, EsUint* buffers))                                    \
     X(void, GenTextures, (EsSizei count, EsUint* textures))                                  \
     X(void, GenVertexArrays, (EsSizei count, EsUint* arrays))                                \
+    X(EsEnum, GetError, ())                                                                  \
     X(void, GetIntegerv, (EsEnum name, EsInt* values))                                       \
     X(void, GetProgramInfoLog, (EsUint program, EsSizei size, EsSizei* length, EsChar* log)) \
     X(void, GetProgramiv, (EsUint program, EsEnum name, EsInt* value))                       \
