@@ -59,11 +59,16 @@ cp /usr/share/doc/libstb-dev/copyright "$site/licenses/stb_image.txt"
 cp /usr/share/doc/emscripten/copyright "$site/licenses/emscripten.txt"
 
 # The files the page downloads, in the order the show opens them, with their sizes for the
-# progress bar; the module comes first.
+# progress bar; the module comes first. Every file of data/ is listed once.
+order=(zelk-zizidi.ogg syncpoints.ess loading.bmp gris.bmp zizidi.bmp $(seq -f 'text%g.bmp' 1 16))
+if [ "$(printf '%s\n' "${order[@]}" | sort)" != "$(ls data | sort)" ]; then
+  echo "web release: data/ holds other files than the page's list: $(ls data | tr '\n' ' ')" >&2
+  exit 1
+fi
 {
   echo '{"script": "zizidi.js", "module": "zizidi.wasm", "files": ['
   printf '  {"name": "zizidi.wasm", "size": %d}' "$(stat -c %s "$site/zizidi.wasm")"
-  for file in zelk-zizidi.ogg syncpoints.ess loading.bmp gris.bmp zizidi.bmp $(seq -f 'text%g.bmp' 1 16); do
+  for file in "${order[@]}"; do
     printf ',\n  {"name": "data/%s", "size": %d}' "$file" "$(stat -c %s "$site/data/$file")"
   done
   printf '\n]}\n'

@@ -10,37 +10,8 @@ toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 jobs="$(nproc)"
 log() { echo "windows deps: $*" >&2; }
 
-# A private apt configuration: deb-src twins of the machine's own entries, with their own lists
-# and cache, so the machine's apt state is left as it is.
-aptDir="$buildDir/apt"
-aptOptions=(-o "Dir::Etc::sourcelist=$aptDir/sources.list" -o "Dir::Etc::sourceparts=$aptDir/sources.list.d"
-            -o "Dir::State::Lists=$aptDir/lists" -o "Dir::Cache=$aptDir/cache" -o "APT::Get::Only-Source=true")
-# apt's download user cannot reach a build tree below root's home; root downloads itself.
-[ "$(id -u)" -eq 0 ] && aptOptions+=(-o "APT::Sandbox::User=root")
-writeSourceList() {
-  rm -rf "$aptDir/sources.list.d" && mkdir -p "$aptDir/sources.list.d" "$aptDir/lists/partial" "$aptDir/cache/archives/partial"
-  : >"$aptDir/sources.list"
-  local list
-  for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$list" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list" >>"$aptDir/sources.list"
-  done
-  for list in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$list" ] && sed 's/^Types:.*\bdeb\b.*$/Types: deb-src/' "$list" >"$aptDir/sources.list.d/$(basename "$list")"
-  done
-}
-aptUpdated=""
-fetchSource() {  # source package, version, into the current directory
-  if [ -z "$aptUpdated" ]; then
-    writeSourceList
-    apt-get "${aptOptions[@]}" update -qq || log "some source lists could not be fetched"
-    aptUpdated=1
-  fi
-  apt-get "${aptOptions[@]}" source -qq "$1=$2" >/dev/null
-}
-
-installedSourceVersion() {  # binary package the Linux build uses -> its source package's version
-  dpkg-query -W -f='${source:Version}' "$1"
-}
+# shellcheck source=tools/debian_source.sh
+source "$root/tools/debian_source.sh"
 
 crossCmake() {  # source dir, build dir, prefix, extra options
   local source="$1" build="$2" prefix="$3"; shift 3
@@ -87,15 +58,6 @@ buildStb() {  # header only: the one header the image layer uses, in a folder of
   cp /usr/include/stb/stb_image.h "$3/include/stb/"
 }
 buildGoogletest() { crossCmake "$1" "$2" "$3" -DINSTALL_GTEST=ON -DBUILD_GMOCK=OFF; }
-
-keepLicence() {  # the licence text travels with the library into the release
-  local file
-  mkdir -p "$2"
-  for file in COPYING LICENSE.txt LICENSE.md LICENSE copyright; do
-    [ -f "$1/$file" ] && { cp "$1/$file" "$2/"; return; }
-  done
-  log "no licence text in $1"
-}
 
 depPrefixes=""
 dependency() {  # name, source package or the folder of a source Debian installs, binary package, build function
