@@ -17,7 +17,10 @@
                   audioFramesPlayed: 0, stillFramesAt: [] };
   window.zizidiPage = state;
 
+  // An error stays on the page: the show goes on as it does without a file, but is not offered.
   function setPhase(phase) {
+    if (state.error)
+      return;
     state.phase = phase;
     document.body.dataset.phase = phase;
   }
@@ -25,8 +28,8 @@
   function showError(text) {
     if (state.error)
       return;
-    state.error = text;
     setPhase('error');
+    state.error = text;
     for (const id of ['loading', 'start', 'ended'])
       byId(id).hidden = true;
     byId('errorText').textContent = text;
@@ -126,6 +129,8 @@
   // The viewer's gesture: sound may start, and full screen is asked for where it is allowed.
   let startRequested = null;
   function waitForStart() {
+    if (state.error)
+      return new Promise(() => {});
     setPhase('ready');
     byId('loading').hidden = true;
     byId('start').hidden = false;
@@ -164,6 +169,8 @@
   }
 
   function showEnded() {
+    if (state.error)
+      return;
     setPhase('ended');
     byId('ended').hidden = false;
   }

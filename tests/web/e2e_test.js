@@ -189,6 +189,8 @@ const cases = {
     fs.rmSync(path.join(folder, 'data', 'text5.bmp'));
     await withPage(folder, '', async (browser) => {
       await browser.waitFor(page('phase === "error"'), 60);
+      // The show, which goes on without the picture as on the desktop, reaches its end of loading.
+      await browser.waitFor(page('logText.includes("FMOD: Unpausing...")'), 60);
       const shown = await browser.evaluate('document.getElementById("error").hidden ? "" : document.getElementById("error").innerText');
       assert.ok(/data\/text5\.bmp/.test(shown) && /404/.test(shown), `the error on the page: ${shown}`);
       assert.equal(await browser.evaluate('document.getElementById("start").hidden'), true, 'no start offered');
