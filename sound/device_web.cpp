@@ -11,22 +11,18 @@
 #include <vector>
 
 #include "facts/show_facts.h"
-#include "sound/channel_table.h"
 #include "sound/fsound.h"
-#include "sound/stream_registry.h"
+#include "sound/sound_system.h"
 
 namespace {
 
 constexpr int outputChannels = 2;
 constexpr int webAudioDriver = 0;
+// The page has one audio output.
+constexpr uint32_t pageAudioDevice = 1;
 
-struct PageAudio {
-    bool open = false;
-    std::vector<int16_t> block = std::vector<int16_t>(size_t(levelBlockFrames) * outputChannels);
-    std::string initError;
-};
-
-PageAudio audio;
+// The block the page's script processor takes next, mixed on the page's thread.
+std::vector<int16_t> block(size_t(levelBlockFrames) * outputChannels);
 
 // clang-format off
 // "" once the page's audio runs, else why not (malloc'd).
@@ -51,52 +47,47 @@ EM_JS(void, ClosePageAudio, (), {
 // The script processor's call for the next block.
 extern "C" EMSCRIPTEN_KEEPALIVE int16_t* ZizidiMixAudioBlock(int frames)
 {
-    if (size_t(frames) * outputChannels > audio.block.size())
-        audio.block.resize(size_t(frames) * outputChannels);
-    MixChannels(audio.block.data(), frames);
-    return audio.block.data();
+    if (size_t(frames) * outputChannels > block.size())
+        block.resize(size_t(frames) * outputChannels);
+    TheSoundSystem().channels.Mix(block.data(), frames);
+    return block.data();
 }
 
 bool IsDeviceOpen()
 {
-    return audio.open;
+    return TheSoundSystem().device != 0;
 }
 
-// The page's audio has the one format; the caller's settings change nothing in it.
-bool FSOUND_SetMaxHardwareChannels(int) { return true; }
-bool FSOUND_SetMinHardwareChannels(int) { return true; }
-bool FSOUND_SetMixer(int) { return true; }
-bool FSOUND_SetOutput(int) { return true; }
-bool FSOUND_SetBufferSize(int) { return true; }
-bool FSOUND_SetPanSeperation(float) { return true; }
-bool FSOUND_SetSFXMasterVolume(int) { return true; }
-bool FSOUND_SetPan(int, int) { return true; }
-
-bool FSOUND_Init(int, int, unsigned)
+bool FSOUND_Init(int mixRate, int maxSoftwareChannels, unsigned flags)
 {
-    audio.initError.clear();
-    if (audio.open)
+    SoundSystem& system = TheSoundSystem();
+    system.settings.mixRate = mixRate;
+    system.settings.maxSoftwareChannels = maxSoftwareChannels;
+    system.settings.initFlags = flags;
+    system.initError.clear();
+    if (IsDeviceOpen())
         return true;
     const std::unique_ptr<char, decltype(&std::free)> error(
         OpenPageAudio(musicFramesPerSecond, levelBlockFrames), &std::free);
-    audio.initError = error.get();
-    audio.open = audio.initError.empty();
-    return audio.open;
+    system.initError = error.get();
+    system.device = system.initError.empty() ? pageAudioDevice : 0;
+    return IsDeviceOpen();
 }
 
 void FSOUND_Close()
 {
-    if (audio.open) {
+    SoundSystem& system = TheSoundSystem();
+    if (IsDeviceOpen()) {
         ClosePageAudio();
-        audio.open = false;
-        ClearChannels();
+        system.device = 0;
+        system.channels.Clear();
     }
-    DestroyAllStreams();
+    system.streams.DestroyAll();
 }
 
 const char* FSOUND_GetInitError()
 {
-    return audio.initError.c_str();
+    return TheSoundSystem().initError.c_str();
 }
 
 int FSOUND_GetDriver()
@@ -106,5 +97,5 @@ int FSOUND_GetDriver()
 
 const char* FSOUND_GetDriverName(int driver)
 {
-    return driver == webAudioDriver && audio.open ? "Web Audio" : nullptr;
+    return driver == webAudioDriver && IsDeviceOpen() ? "Web Audio" : nullptr;
 }

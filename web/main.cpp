@@ -25,18 +25,19 @@ namespace {
 // The show lives as long as the page.
 std::unique_ptr<Show> show;
 
+bool StepShow()
+{
+    if (show->StepFrame())
+        return true;
+    TellPageShowEnded();
+    return false;
+}
 
 // "?at": the frame the capture makes at that second of its video, with the capture's play
 // position and level ("&level=L": another level), drawn "&frames=N" times (once by default), one
 // per animation frame: for comparing with the capture, and for timing.
-struct StillFrame {
-    float time = 0.0f;
-    unsigned playPosition = 0;
-    float level = 0.0f;
-    int framesLeft = 1;
-};
-
-StillFrame still;
+FrameInputs still;
+int stillFramesLeft = 1;
 
 bool ChooseStillFrame(double second)
 {
@@ -52,21 +53,27 @@ bool ChooseStillFrame(double second)
     still.playPosition = static_cast<unsigned>(played);
     const std::string level = PageQuery("level");
     still.level = level.empty() ? LevelAt(music, played) : std::strtof(level.c_str(), nullptr);
-    still.framesLeft = std::max(1, std::atoi(PageQuery("frames").c_str()));
+    stillFramesLeft = std::max(1, std::atoi(PageQuery("frames").c_str()));
     return true;
 }
 
 bool StepStillFrame()
 {
-    show->FeedMusic(still.level, still.playPosition);
-    show->DrawFrame(still.time);
+    show->DrawFrame(still);
     show->PresentFrame();
     TellPageFrameDrawn();
-    return --still.framesLeft > 0;
+    return --stillFramesLeft > 0;
 }
 
 }  // namespace
 
+// The page's "watch again", once the show has ended: from its start, as a loop starts it again.
+extern "C" EMSCRIPTEN_KEEPALIVE void ZizidiWatchAgain()
+{
+    show->DrawFrame(show->StartOver());
+    show->PresentFrame();
+    RunFramesFromBrowser(StepShow);
+}
 
 int main()
 {
@@ -89,7 +96,6 @@ int main()
         return 0;
     }
     WaitForViewersStart();
-    show->Run();
-    TellPageShowEnded();
+    RunFramesFromBrowser(StepShow);
     return 0;
 }
