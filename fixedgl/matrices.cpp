@@ -1,0 +1,105 @@
+// The model-view and projection stacks: every change is made on the CPU in double precision,
+// and vertices are carried through both matrices as they are sent.
+#include <GL/glu.h>
+
+#include <cmath>
+
+#include "fixedgl/layer_state.h"
+
+namespace fixedgl {
+namespace {
+
+// GL's smallest required depths: pushes past them are refused, as GL refuses them.
+constexpr std::size_t modelViewStackDepth = 32;
+constexpr std::size_t projectionStackDepth = 2;
+
+std::vector<Matrix>& CurrentStack(LayerState& layer)
+{
+    return layer.current.matrixMode == GL_PROJECTION ? layer.projection : layer.modelView;
+}
+
+void MultiplyCurrent(const Matrix& by)
+{
+    LayerState& layer = Layer();
+    if (!layer.started)
+        return;
+    Matrix& top = CurrentStack(layer).back();
+    top = Multiply(top, by);
+    layer.combinedStale = true;
+}
+
+}  // namespace
+}  // namespace fixedgl
+
+using namespace fixedgl;
+
+void glMatrixMode(GLenum mode)
+{
+    LayerState& layer = Layer();
+    if (layer.started && (mode == GL_MODELVIEW || mode == GL_PROJECTION))
+        layer.current.matrixMode = mode;
+}
+
+void glLoadIdentity()
+{
+    LayerState& layer = Layer();
+    if (!layer.started)
+        return;
+    CurrentStack(layer).back() = IdentityMatrix();
+    layer.combinedStale = true;
+}
+
+void glPushMatrix()
+{
+    LayerState& layer = Layer();
+    if (!layer.started)
+        return;
+    std::vector<Matrix>& stack = CurrentStack(layer);
+    const std::size_t depth =
+        layer.current.matrixMode == GL_PROJECTION ? projectionStackDepth : modelViewStackDepth;
+    if (stack.size() < depth)
+        stack.push_back(stack.back());
+}
+
+void glPopMatrix()
+{
+    LayerState& layer = Layer();
+    if (!layer.started)
+        return;
+    std::vector<Matrix>& stack = CurrentStack(layer);
+    if (stack.size() > 1) {
+        stack.pop_back();
+        layer.combinedStale = true;
+    }
+}
+
+void glTranslatef(GLfloat x, GLfloat y, GLfloat z)
+{
+    MultiplyCurrent(TranslationMatrix(x, y, z));
+}
+
+void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z)
+{
+    MultiplyCurrent(RotationMatrix(angle, x, y, z));
+}
+
+void glScalef(GLfloat x, GLfloat y, GLfloat z)
+{
+    MultiplyCurrent(ScaleMatrix(x, y, z));
+}
+
+void glMultMatrixd(const GLdouble* matrix)
+{
+    Matrix by;
+    for (int i = 0; i < 16; ++i)
+        by.m[i] = matrix[i];
+    MultiplyCurrent(by);
+}
+
+void gluPerspective(GLdouble fieldOfViewY, GLdouble aspect, GLdouble zNear, GLdouble zFar)
+{
+    // GLU leaves the matrix alone where the projection would divide by zero.
+    if (zFar == zNear || aspect == 0.0 || std::sin(fieldOfViewY * 0.5 * M_PI / 180.0) == 0.0)
+        return;
+    MultiplyCurrent(PerspectiveMatrix(fieldOfViewY, aspect, zNear, zFar));
+}
