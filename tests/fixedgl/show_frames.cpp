@@ -1,0 +1,124 @@
+// The show's frames for the layer's comparison: its start-up GL state, its loading sequence,
+// its warm-up frame and its frame pass, as the show makes them.
+#include "tests/fixedgl/show_frames.h"
+
+#include <GL/glew.h>
+#include <GL/glu.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "intro/show_gl.h"
+#include "intro/intro_scene.h"
+#include "intro/loading_sequence.h"
+#include "facts/show_facts.h"
+#include "tests/intro/fixed_level.h"
+
+namespace {
+
+constexpr float halfFullBar = 0.5f;
+constexpr float loadingPictureHalfSize = 2.5f;
+
+bool WritePpm(const std::string& path, const std::vector<unsigned char>& rgb)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    std::fprintf(file, "P6\n%d %d\n255\n", showWidth, showHeight);
+    // PPM rows run top-down; GL's bottom-up.
+    for (int row = showHeight - 1; row >= 0; --row)
+        std::fwrite(&rgb[std::size_t(row) * showWidth * 3], 1, std::size_t(showWidth) * 3, file);
+    return std::fclose(file) == 0;
+}
+
+bool WriteFrame(const std::string& path, FrameReader readFrame)
+{
+    std::vector<unsigned char> rgb(std::size_t(showWidth) * showHeight * 3);
+    readFrame(showWidth, showHeight, rgb.data());
+    const bool written = WritePpm(path, rgb);
+    if (!written)
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return written;
+}
+
+// The loading screen as it stands once half the captions are loaded: the picture drawn in GL's
+// first colour on the first clear, the black bar over it. The loading sequence draws it in
+// steps with buffer swaps between them, which an offscreen context does not have.
+void DrawLoadingScreen(IntroPictures& pictures)
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor4f(1, 1, 1, 1);
+    pictures.loadingTexture.Bind();
+    glEnable(GL_TEXTURE_2D);
+    glLoadIdentity();
+    gluPerspective(130, 1, 0.1f, 2000);
+    glTranslatef(0, 0, -2);
+    const float side = loadingPictureHalfSize;
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex3f(-side, -side, 0);
+    glTexCoord2f(0, 1);
+    glVertex3f(-side, side, 0);
+    glTexCoord2f(1, 1);
+    glVertex3f(side, side, 0);
+    glTexCoord2f(1, 0);
+    glVertex3f(side, -side, 0);
+    glEnd();
+    DrawProgressBar(halfFullBar);
+}
+
+// One pass of the show's frame loop with the level fixed.
+void DrawFrame(IntroScene& scene, FixedLevel& level, const ShowFrame& frame)
+{
+    level.value = frame.level;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    scene.Render(frame.time);
+}
+
+}  // namespace
+
+bool ParseShowFrames(int argc, char** argv, int first, std::vector<ShowFrame>& frames)
+{
+    for (int i = first; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const std::size_t timeAt = argument.find(':');
+        const std::size_t levelAt = argument.find(':', timeAt + 1);
+        if (timeAt == 0 || timeAt == std::string::npos || levelAt == std::string::npos)
+            return false;
+        char* end = nullptr;
+        const float time = std::strtof(argument.c_str() + timeAt + 1, &end);
+        if (end != argument.c_str() + levelAt)
+            return false;
+        const float level = std::strtof(argument.c_str() + levelAt + 1, &end);
+        if (*end != '\0' || end == argument.c_str() + levelAt + 1)
+            return false;
+        frames.push_back({argument.substr(0, timeAt), time, level});
+    }
+    return true;
+}
+
+int DrawShowFrames(const std::string& directory, const std::vector<ShowFrame>& frames,
+                   FrameReader readFrame)
+{
+    FixedLevel level;
+    IntroPictures pictures;
+    IntroScene scene(pictures, level);
+    SetUpShowGl();
+    RunLoadingSequence(pictures);
+    DrawLoadingScreen(pictures);
+    if (!WriteFrame(directory + "/loading.ppm", readFrame))
+        return 1;
+
+    // The warm-up frame compiles the box, as the sequencer draws it before the music starts.
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    scene.Render(0.0f);
+    glPopAttrib();
+    for (const ShowFrame& frame : frames) {
+        DrawFrame(scene, level, frame);
+        if (!WriteFrame(directory + "/" + frame.name + ".ppm", readFrame))
+            return 1;
+    }
+    return 0;
+}
