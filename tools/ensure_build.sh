@@ -6,6 +6,7 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config googletest libgtest-dev
           libglfw3-dev libglew-dev libglu1-mesa-dev libgl1-mesa-dri libdevil-dev
+          libegl-dev libegl-mesa0
           libsdl2-dev libvorbis-dev libfreetype-dev fonts-dejavu-core libx11-dev libstb-dev
           file dpkg-dev patchelf
           ${EXTRA_PACKAGES:-})
