@@ -32,6 +32,7 @@ struct TableRow {
     const char* name;
     const char* shows;
     float seconds;
+    bool letterboxed = false;
 };
 
 // The loading screen is drawn first by both programs; these follow it. The flash row's time is
@@ -42,6 +43,7 @@ const TableRow showRows[] = {
     {"flash", "a bright flash (first loud frame of the drop)", 10.0f},
     {"break", "the break", 50.0f},
     {"ending", "the ending, the grid pulled back", 100.0f},
+    {"letterbox", "the caption frame between black bars", 24.25f, true},
 };
 
 struct Picture {
@@ -82,6 +84,22 @@ int DifferingPixels(const Picture& a, const Picture& b)
     return count;
 }
 
+// Pixels outside the picture of a letterboxed frame that are not black: the bars at the sides
+// and the surface above the 800 x 480 window.
+int LitPixelsOutsidePicture(const Picture& picture)
+{
+    constexpr int barWidth = 80, windowHeight = 480;
+    int count = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const bool outside = x < barWidth || x >= picture.width - barWidth ||
+                                 y < picture.height - windowHeight;
+            const unsigned char* pixel = &picture.rgb[(std::size_t(y) * picture.width + x) * 3];
+            count += outside && (pixel[0] || pixel[1] || pixel[2]);
+        }
+    return count;
+}
+
 bool IsOneColour(const Picture& picture)
 {
     for (std::size_t i = 3; i < picture.rgb.size(); ++i)
@@ -119,6 +137,7 @@ struct FrameSpec {
     const char* shows;
     float time;
     float level;
+    bool letterboxed;
 };
 
 // Each row at the capture's frame nearest its show time, drawn with the level the capture gives that
@@ -136,7 +155,7 @@ std::vector<FrameSpec> SpecsFromMusic(const DecodedMusic& music)
         while (findFlash && levelOf(frame) <= flashLevel && frame < ShownFrameCount(framesPerSecond))
             ++frame;
         specs.push_back({row.name, row.shows, ShowTimeOfFrame(frame, framesPerSecond),
-                         levelOf(frame)});
+                         levelOf(frame), row.letterboxed});
     }
     return specs;
 }
@@ -156,8 +175,8 @@ TEST(FixedGlPixelTable, LayerOnEsMatchesTheDesktopDriver)
     std::vector<std::string> desktopArguments = {"desktop"}, glesArguments = {"gles"};
     for (const FrameSpec& spec : specs) {
         char argument[128];
-        std::snprintf(argument, sizeof argument, "%s:%.9g:%.9g", spec.name, spec.time,
-                      spec.level);
+        std::snprintf(argument, sizeof argument, "%s:%.9g:%.9g%s", spec.name, spec.time,
+                      spec.level, spec.letterboxed ? ":letterboxed" : "");
         desktopArguments.push_back(argument);
         glesArguments.push_back(argument);
     }
@@ -167,7 +186,7 @@ TEST(FixedGlPixelTable, LayerOnEsMatchesTheDesktopDriver)
     ASSERT_EQ(RunProgram(ZIZIDI_DESKTOP_FRAMES, desktopArguments, xvfb.display()), 0);
     ASSERT_EQ(RunProgram(ZIZIDI_GLES_FRAMES, glesArguments, ""), 0);
 
-    std::vector<FrameSpec> table = {{"loading", "the loading screen, bar half full", 0.0f, 0.0f}};
+    std::vector<FrameSpec> table = {{"loading", "the loading screen, bar half full", 0.0f, 0.0f, false}};
     table.insert(table.end(), specs.begin(), specs.end());
     std::printf("%-12s %-48s %8s %6s %9s %10s\n", "frame", "shows", "time", "level", "PSNR dB",
                 "pixels off");
@@ -184,6 +203,10 @@ TEST(FixedGlPixelTable, LayerOnEsMatchesTheDesktopDriver)
         std::printf("%-12s %-48s %8.4f %6.3f %9.2f %10d\n", row.name, row.shows, row.time,
                     row.level, psnr, DifferingPixels(desktop, gles));
         EXPECT_GE(psnr, leastPsnr);
+        if (row.letterboxed) {
+            EXPECT_EQ(LitPixelsOutsidePicture(desktop), 0);
+            EXPECT_EQ(LitPixelsOutsidePicture(gles), 0);
+        }
     }
     EXPECT_GT(table[3].level, flashLevel) << "no loud frame found for the flash";
     EXPECT_LT(table[3].level, 1.0f);

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/letterbox.h"
+#include "engine/screen_fit.h"
 #include "intro/show_gl.h"
 #include "intro/intro_scene.h"
 #include "intro/loading_sequence.h"
@@ -77,6 +79,39 @@ void DrawFrame(IntroScene& scene, FixedLevel& level, const ShowFrame& frame)
     scene.Render(frame.time);
 }
 
+void Scissor(const PixelRect& rect)
+{
+    glScissor(rect.x, rect.y, rect.width, rect.height);
+}
+
+// The frame as the screen fit draws it into a window of 800 x 480 (the lower part of the
+// 800 x 600 surface, the rest cleared black): the picture's viewport and scissor, the show's
+// clears held inside it, then the bars at the sides cleared black before the swap.
+void DrawLetterboxedFrame(IntroScene& scene, FixedLevel& level, const ShowFrame& frame)
+{
+    constexpr int windowWidth = showWidth, windowHeight = 480;
+    ClearInBlack([] { glClear(GL_COLOR_BUFFER_BIT); });
+    const PixelRect picture = FitFourByThree(windowWidth, windowHeight);
+    glViewport(picture.x, picture.y, picture.width, picture.height);
+    Scissor(picture);
+    glEnable(GL_SCISSOR_TEST);
+    DrawFrame(scene, level, frame);
+    ClearInBlack([&] {
+        for (const PixelRect& bar : LetterboxBars(windowWidth, windowHeight)) {
+            Scissor(bar);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        Scissor(picture);
+    });
+}
+
+// Back to the whole surface for the frames after it.
+void EndLetterbox()
+{
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, showWidth, showHeight);
+}
+
 }  // namespace
 
 bool ParseShowFrames(int argc, char** argv, int first, std::vector<ShowFrame>& frames)
@@ -92,9 +127,10 @@ bool ParseShowFrames(int argc, char** argv, int first, std::vector<ShowFrame>& f
         if (end != argument.c_str() + levelAt)
             return false;
         const float level = std::strtof(argument.c_str() + levelAt + 1, &end);
-        if (*end != '\0' || end == argument.c_str() + levelAt + 1)
+        const std::string rest = end;
+        if (end == argument.c_str() + levelAt + 1 || (!rest.empty() && rest != ":letterboxed"))
             return false;
-        frames.push_back({argument.substr(0, timeAt), time, level});
+        frames.push_back({argument.substr(0, timeAt), time, level, !rest.empty()});
     }
     return true;
 }
@@ -116,8 +152,14 @@ int DrawShowFrames(const std::string& directory, const std::vector<ShowFrame>& f
     scene.Render(0.0f);
     glPopAttrib();
     for (const ShowFrame& frame : frames) {
-        DrawFrame(scene, level, frame);
-        if (!WriteFrame(directory + "/" + frame.name + ".ppm", readFrame))
+        if (frame.letterboxed)
+            DrawLetterboxedFrame(scene, level, frame);
+        else
+            DrawFrame(scene, level, frame);
+        const bool written = WriteFrame(directory + "/" + frame.name + ".ppm", readFrame);
+        if (frame.letterboxed)
+            EndLetterbox();
+        if (!written)
             return 1;
     }
     return 0;

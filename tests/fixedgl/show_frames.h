@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
-// One frame of the show: its name, its show time and the music level it is drawn with.
+// One frame of the show: its name, its show time and the music level it is drawn with, and
+// whether it is drawn as into a wider window, between black bars.
 struct ShowFrame {
     std::string name;
     float time;
     float level;
+    bool letterboxed;
 };
 
-// Reads frames from arguments of the form name:time:level; false when one is not of that form.
+// Reads frames from arguments of the form name:time:level, or name:time:level:letterboxed;
+// false when one is not of that form.
 bool ParseShowFrames(int argc, char** argv, int first, std::vector<ShowFrame>& frames);
 
 // Reads the current frame's RGB pixels, rows bottom-up, after drawing all that was sent.
