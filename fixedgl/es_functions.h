@@ -40,6 +40,7 @@ using EsSizeiptr = std::ptrdiff_t;
     X(void, GenBuffers, (EsSizei count, EsUint* buffers))                                    \
     X(void, GenTextures, (EsSizei count, EsUint* textures))                                  \
     X(void, GenVertexArrays, (EsSizei count, EsUint* arrays))                                \
+    X(EsEnum, GetError, ())                                                                  \
     X(void, GetIntegerv, (EsEnum name, EsInt* values))                                       \
     X(void, GetProgramInfoLog, (EsUint program, EsSizei size, EsSizei* length, EsChar* log)) \
     X(void, GetProgramiv, (EsUint program, EsEnum name, EsInt* value))                       \

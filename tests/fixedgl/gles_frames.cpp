@@ -72,5 +72,11 @@ int main(int argc, char** argv)
                      eglGetError());
         return 1;
     }
-    return DrawShowFrames(argv[1], frames, ReadPbuffer);
+    const int drawn = DrawShowFrames(argv[1], frames, ReadPbuffer);
+    // Every call the layer made must have been one ES takes.
+    if (const fixedgl::EsEnum error = fixedgl::Layer().es.GetError()) {
+        std::fprintf(stderr, "OpenGL ES refused a call of the layer's (error 0x%x)\n", error);
+        return 1;
+    }
+    return drawn;
 }
