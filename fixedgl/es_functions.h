@@ -30,7 +30,6 @@ using EsSizeiptr = std::ptrdiff_t;
     X(EsUint, CreateProgram, ())                                                             \
     X(EsUint, CreateShader, (EsEnum type))                                                   \
     X(void, DeleteShader, (EsUint shader))                                                   \
-    X(void, DeleteTextures, (EsSizei count, const EsUint* textures))                         \
     X(void, DepthMask, (EsBoolean flag))                                                     \
     X(void, DepthRangef, (EsFloat nearValue, EsFloat farValue))                              \
     X(void, Disable, (EsEnum capability))                                                    \

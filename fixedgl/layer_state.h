@@ -114,7 +114,6 @@ struct LayerState {
     EsUint vertexBuffer = 0;
     EsUint vertexArray = 0;
 
-    GLint swapBytes = 0;
 };
 
 // The one layer of this process.

@@ -25,23 +25,19 @@ void DescribeVertices(EsFunctions& es)
                            reinterpret_cast<const void*>(offsetof(Vertex, colour)));
 }
 
-// GL's initial state, given to ES where its own differs or is not known: the viewport and
-// scissor box start as the drawable's size, which ES reports.
+// A new context starts with GL's initial state, which ES shares; only the viewport and scissor
+// box depend on the drawable, and ES reports them.
 void TakeInitialState(LayerState& layer)
 {
     layer.current = AttributeState();
     layer.es.GetIntegerv(esViewport, layer.current.viewport);
     layer.es.GetIntegerv(esScissorBox, layer.current.scissorBox);
-    layer.es.ActiveTexture(esTexture0);
-    layer.es.BlendFunc(GL_ONE, GL_ZERO);
-    layer.es.ClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    layer.es.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 bool Start(LayerState& layer)
 {
     if (const char* missing = LoadEsFunctions(layer.es)) {
-        layer.startError = std::string("OpenGL ES 3.0 layer: no ") + missing;
+        layer.startError = std::string("OpenGL ES 3.0 layer: cannot find ") + missing;
         return false;
     }
     if (!BuildPrograms(layer, layer.startError)) {

@@ -35,20 +35,6 @@ void glGenTextures(GLsizei count, GLuint* names)
         layer.es.GenTextures(count, names);
 }
 
-void glDeleteTextures(GLsizei count, const GLuint* names)
-{
-    LayerState& layer = Layer();
-    if (!layer.started)
-        return;
-    FlushBatch(layer);
-    // A deleted texture that is bound leaves its unit bound to none, as in GL.
-    for (GLsizei i = 0; i < count; ++i)
-        for (GLuint& bound : layer.current.boundTexture)
-            if (names[i] != 0 && bound == names[i])
-                bound = 0;
-    layer.es.DeleteTextures(count, names);
-}
-
 void glBindTexture(GLenum target, GLuint texture)
 {
     LayerState& layer = Layer();
@@ -85,18 +71,12 @@ void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei widt
                         pixels);
 }
 
-// ES has no byte swapping: only its default, none, is taken.
+// ES has no byte swapping; the show only ever sets GL's default, none.
 void glPixelStorei(GLenum name, GLint value)
 {
     LayerState& layer = Layer();
-    if (!layer.started)
-        return;
-    if (name == GL_UNPACK_SWAP_BYTES) {
-        if (value == 0)
-            layer.swapBytes = 0;
-        return;
-    }
-    layer.es.PixelStorei(name, value);
+    if (layer.started && name != GL_UNPACK_SWAP_BYTES)
+        layer.es.PixelStorei(name, value);
 }
 
 GLint gluBuild2DMipmaps(GLenum target, GLint internalFormat, GLsizei width, GLsizei height,

@@ -139,7 +139,6 @@ void glPointSize(GLfloat size);
 
 // Textures; only GL_MODULATE combines a texture with the colour.
 void glGenTextures(GLsizei count, GLuint* names);
-void glDeleteTextures(GLsizei count, const GLuint* names);
 void glBindTexture(GLenum target, GLuint texture);
 void glTexParameteri(GLenum target, GLenum name, GLint value);
 void glTexEnvi(GLenum target, GLenum name, GLint value);
