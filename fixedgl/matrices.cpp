@@ -2,8 +2,6 @@
 // and vertices are carried through both matrices as they are sent.
 #include <GL/glu.h>
 
-#include <cmath>
-
 #include "fixedgl/layer_state.h"
 
 namespace fixedgl {
@@ -98,8 +96,6 @@ void glMultMatrixd(const GLdouble* matrix)
 
 void gluPerspective(GLdouble fieldOfViewY, GLdouble aspect, GLdouble zNear, GLdouble zFar)
 {
-    // GLU leaves the matrix alone where the projection would divide by zero.
-    if (zFar == zNear || aspect == 0.0 || std::sin(fieldOfViewY * 0.5 * M_PI / 180.0) == 0.0)
-        return;
-    MultiplyCurrent(PerspectiveMatrix(fieldOfViewY, aspect, zNear, zFar));
+    if (HasPerspective(fieldOfViewY, aspect, zNear, zFar))
+        MultiplyCurrent(PerspectiveMatrix(fieldOfViewY, aspect, zNear, zFar));
 }

@@ -1,4 +1,5 @@
-// The vertex calls a display list records and replays, shared by immediate mode and the lists.
+// The vertex calls as they are executed, shared by immediate mode and the display lists, and the
+// recording of them into the list being compiled.
 #pragma once
 
 #include "fixedgl/layer_state.h"
