@@ -3,7 +3,6 @@
 #include "tests/fixedgl/show_frames.h"
 
 #include <GL/glew.h>
-#include <GL/glu.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "engine/letterbox.h"
 #include "engine/screen_fit.h"
 #include "intro/show_gl.h"
+#include "intro/square_view.h"
 #include "intro/intro_scene.h"
 #include "intro/loading_sequence.h"
 #include "facts/show_facts.h"
@@ -52,8 +52,7 @@ void DrawLoadingScreen(IntroPictures& pictures)
     glColor4f(1, 1, 1, 1);
     pictures.loadingTexture.Bind();
     glEnable(GL_TEXTURE_2D);
-    glLoadIdentity();
-    gluPerspective(130, 1, 0.1f, 2000);
+    LoadSquareView();
     glTranslatef(0, 0, -2);
     const float side = loadingPictureHalfSize;
     glBegin(GL_QUADS);
