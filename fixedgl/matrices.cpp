@@ -86,14 +86,6 @@ void glScalef(GLfloat x, GLfloat y, GLfloat z)
     MultiplyCurrent(ScaleMatrix(x, y, z));
 }
 
-void glMultMatrixd(const GLdouble* matrix)
-{
-    Matrix by;
-    for (int i = 0; i < 16; ++i)
-        by.m[i] = matrix[i];
-    MultiplyCurrent(by);
-}
-
 void gluPerspective(GLdouble fieldOfViewY, GLdouble aspect, GLdouble zNear, GLdouble zFar)
 {
     if (HasPerspective(fieldOfViewY, aspect, zNear, zFar))
