@@ -33,6 +33,8 @@ struct TableRow {
     const char* shows;
     float seconds;
     bool letterboxed = false;
+    // The picture drawn this many times as large, as on a high-density screen: points grow with it.
+    float pixelScale = 1.0f;
 };
 
 // The loading screen is drawn first by both programs; these follow it. The flash row's time is
@@ -44,6 +46,7 @@ const TableRow showRows[] = {
     {"break", "the break", 50.0f},
     {"ending", "the ending, the grid pulled back", 100.0f},
     {"letterbox", "the caption frame between black bars", 24.25f, true},
+    {"points-1.5", "the caption frame with points 3 pixels wide", 24.25f, false, 1.5f},
 };
 
 struct Picture {
@@ -138,6 +141,7 @@ struct FrameSpec {
     float time;
     float level;
     bool letterboxed;
+    float pixelScale;
 };
 
 // Each row at the capture's frame nearest its show time, drawn with the level the capture gives that
@@ -155,7 +159,7 @@ std::vector<FrameSpec> SpecsFromMusic(const DecodedMusic& music)
         while (findFlash && levelOf(frame) <= flashLevel && frame < ShownFrameCount(framesPerSecond))
             ++frame;
         specs.push_back({row.name, row.shows, ShowTimeOfFrame(frame, framesPerSecond),
-                         levelOf(frame), row.letterboxed});
+                         levelOf(frame), row.letterboxed, row.pixelScale});
     }
     return specs;
 }
@@ -175,8 +179,9 @@ TEST(FixedGlPixelTable, LayerOnEsMatchesTheDesktopDriver)
     std::vector<std::string> desktopArguments = {"desktop"}, glesArguments = {"gles"};
     for (const FrameSpec& spec : specs) {
         char argument[128];
-        std::snprintf(argument, sizeof argument, "%s:%.9g:%.9g%s", spec.name, spec.time,
-                      spec.level, spec.letterboxed ? ":letterboxed" : "");
+        std::snprintf(argument, sizeof argument, "%s:%.9g:%.9g:scale=%.9g%s", spec.name,
+                      spec.time, spec.level, spec.pixelScale,
+                      spec.letterboxed ? ":letterboxed" : "");
         desktopArguments.push_back(argument);
         glesArguments.push_back(argument);
     }
@@ -186,7 +191,7 @@ TEST(FixedGlPixelTable, LayerOnEsMatchesTheDesktopDriver)
     ASSERT_EQ(RunProgram(ZIZIDI_DESKTOP_FRAMES, desktopArguments, xvfb.display()), 0);
     ASSERT_EQ(RunProgram(ZIZIDI_GLES_FRAMES, glesArguments, ""), 0);
 
-    std::vector<FrameSpec> table = {{"loading", "the loading screen, bar half full", 0.0f, 0.0f, false}};
+    std::vector<FrameSpec> table = {{"loading", "the loading screen, bar half full", 0.0f, 0.0f, false, 1.0f}};
     table.insert(table.end(), specs.begin(), specs.end());
     std::printf("%-12s %-48s %8s %6s %9s %10s\n", "frame", "shows", "time", "level", "PSNR dB",
                 "pixels off");

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 #include "engine/letterbox.h"
 #include "engine/screen_fit.h"
@@ -19,6 +20,14 @@
 namespace {
 
 constexpr float halfFullBar = 0.5f;
+constexpr char scaleOption[] = "scale=";
+
+bool ReadNumber(const std::string& text, float& number)
+{
+    char* end = nullptr;
+    number = std::strtof(text.c_str(), &end);
+    return !text.empty() && *end == '\0';
+}
 constexpr float loadingPictureHalfSize = 2.5f;
 
 bool WritePpm(const std::string& path, const std::vector<unsigned char>& rgb)
@@ -116,20 +125,23 @@ void EndLetterbox()
 bool ParseShowFrames(int argc, char** argv, int first, std::vector<ShowFrame>& frames)
 {
     for (int i = first; i < argc; ++i) {
-        const std::string argument = argv[i];
-        const std::size_t timeAt = argument.find(':');
-        const std::size_t levelAt = argument.find(':', timeAt + 1);
-        if (timeAt == 0 || timeAt == std::string::npos || levelAt == std::string::npos)
+        std::vector<std::string> fields;
+        std::stringstream argument(argv[i]);
+        for (std::string field; std::getline(argument, field, ':');)
+            fields.push_back(field);
+        ShowFrame frame{fields.empty() ? "" : fields[0], 0.0f, 0.0f, false, 1.0f};
+        if (fields.size() < 3 || frame.name.empty() || !ReadNumber(fields[1], frame.time) ||
+            !ReadNumber(fields[2], frame.level))
             return false;
-        char* end = nullptr;
-        const float time = std::strtof(argument.c_str() + timeAt + 1, &end);
-        if (end != argument.c_str() + levelAt)
-            return false;
-        const float level = std::strtof(argument.c_str() + levelAt + 1, &end);
-        const std::string rest = end;
-        if (end == argument.c_str() + levelAt + 1 || (!rest.empty() && rest != ":letterboxed"))
-            return false;
-        frames.push_back({argument.substr(0, timeAt), time, level, !rest.empty()});
+        for (std::size_t option = 3; option < fields.size(); ++option) {
+            const std::string& text = fields[option];
+            if (text == "letterboxed")
+                frame.letterboxed = true;
+            else if (text.rfind(scaleOption, 0) != 0 ||
+                     !ReadNumber(text.substr(sizeof scaleOption - 1), frame.pixelScale))
+                return false;
+        }
+        frames.push_back(frame);
     }
     return true;
 }
@@ -151,6 +163,7 @@ int DrawShowFrames(const std::string& directory, const std::vector<ShowFrame>& f
     scene.Render(0.0f);
     glPopAttrib();
     for (const ShowFrame& frame : frames) {
+        scene.SetPixelScale(frame.pixelScale);
         if (frame.letterboxed)
             DrawLetterboxedFrame(scene, level, frame);
         else
