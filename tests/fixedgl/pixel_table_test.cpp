@@ -135,7 +135,7 @@ int RunProgram(const std::string& program, const std::vector<std::string>& argum
     return WEXITSTATUS(status);
 }
 
-struct FrameSpec {
+struct TableFrame {
     const char* name;
     const char* shows;
     float time;
@@ -146,9 +146,9 @@ struct FrameSpec {
 
 // Each row at the capture's frame nearest its show time, drawn with the level the capture gives that
 // frame; the flash row moves on to the first frame whose level passes the flash level.
-std::vector<FrameSpec> SpecsFromMusic(const DecodedMusic& music)
+std::vector<TableFrame> FramesFromMusic(const DecodedMusic& music)
 {
-    std::vector<FrameSpec> specs;
+    std::vector<TableFrame> tableFrames;
     for (const TableRow& row : showRows) {
         int64_t frame =
             std::llround((double(row.seconds) - clockAtPlaybackStart) * framesPerSecond);
@@ -158,10 +158,10 @@ std::vector<FrameSpec> SpecsFromMusic(const DecodedMusic& music)
         };
         while (findFlash && levelOf(frame) <= flashLevel && frame < ShownFrameCount(framesPerSecond))
             ++frame;
-        specs.push_back({row.name, row.shows, ShowTimeOfFrame(frame, framesPerSecond),
+        tableFrames.push_back({row.name, row.shows, ShowTimeOfFrame(frame, framesPerSecond),
                          levelOf(frame), row.letterboxed, row.pixelScale});
     }
-    return specs;
+    return tableFrames;
 }
 
 TEST(FixedGlPixelTable, LayerOnEsMatchesTheDesktopDriver)
@@ -169,7 +169,7 @@ TEST(FixedGlPixelTable, LayerOnEsMatchesTheDesktopDriver)
     DecodedMusic music;
     std::string decodeError;
     ASSERT_TRUE(DecodeMusic(dataFiles::music, music, decodeError)) << decodeError;
-    const std::vector<FrameSpec> specs = SpecsFromMusic(music);
+    const std::vector<TableFrame> tableFrames = FramesFromMusic(music);
 
     const std::string data = std::string(ZIZIDI_SOURCE_DIR) + "/data";
     ScopedWorkDir workDir;
@@ -177,11 +177,11 @@ TEST(FixedGlPixelTable, LayerOnEsMatchesTheDesktopDriver)
     ASSERT_EQ(mkdir("desktop", 0755), 0);
     ASSERT_EQ(mkdir("gles", 0755), 0);
     std::vector<std::string> desktopArguments = {"desktop"}, glesArguments = {"gles"};
-    for (const FrameSpec& spec : specs) {
+    for (const TableFrame& frame : tableFrames) {
         char argument[128];
-        std::snprintf(argument, sizeof argument, "%s:%.9g:%.9g:scale=%.9g%s", spec.name,
-                      spec.time, spec.level, spec.pixelScale,
-                      spec.letterboxed ? ":letterboxed" : "");
+        std::snprintf(argument, sizeof argument, "%s:%.9g:%.9g:scale=%.9g%s", frame.name,
+                      frame.time, frame.level, frame.pixelScale,
+                      frame.letterboxed ? ":letterboxed" : "");
         desktopArguments.push_back(argument);
         glesArguments.push_back(argument);
     }
@@ -191,11 +191,12 @@ TEST(FixedGlPixelTable, LayerOnEsMatchesTheDesktopDriver)
     ASSERT_EQ(RunProgram(ZIZIDI_DESKTOP_FRAMES, desktopArguments, xvfb.display()), 0);
     ASSERT_EQ(RunProgram(ZIZIDI_GLES_FRAMES, glesArguments, ""), 0);
 
-    std::vector<FrameSpec> table = {{"loading", "the loading screen, bar half full", 0.0f, 0.0f, false, 1.0f}};
-    table.insert(table.end(), specs.begin(), specs.end());
+    std::vector<TableFrame> table = {
+        {"loading", "the loading screen, bar half full", 0.0f, 0.0f, false, 1.0f}};
+    table.insert(table.end(), tableFrames.begin(), tableFrames.end());
     std::printf("%-12s %-48s %8s %6s %9s %10s\n", "frame", "shows", "time", "level", "PSNR dB",
                 "pixels off");
-    for (const FrameSpec& row : table) {
+    for (const TableFrame& row : table) {
         SCOPED_TRACE(row.name);
         Picture desktop, gles;
         ASSERT_TRUE(ReadPpm(std::string("desktop/") + row.name + ".ppm", desktop));
