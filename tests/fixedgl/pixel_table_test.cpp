@@ -83,7 +83,8 @@ int DifferingPixels(const Picture& a, const Picture& b)
 {
     int count = 0;
     for (std::size_t i = 0; i < a.rgb.size(); i += 3)
-        count += a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2];
+        count += a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] ||
+                 a.rgb[i + 2] != b.rgb[i + 2];
     return count;
 }
 
@@ -144,8 +145,8 @@ struct TableFrame {
     float pixelScale;
 };
 
-// Each row at the capture's frame nearest its show time, drawn with the level the capture gives that
-// frame; the flash row moves on to the first frame whose level passes the flash level.
+// Each row at the capture's frame nearest its show time, drawn with the level the capture gives
+// that frame; the flash row moves on to the first frame whose level passes the flash level.
 std::vector<TableFrame> FramesFromMusic(const DecodedMusic& music)
 {
     std::vector<TableFrame> tableFrames;
@@ -156,7 +157,8 @@ std::vector<TableFrame> FramesFromMusic(const DecodedMusic& music)
         auto levelOf = [&](int64_t n) {
             return LevelAt(music, MusicFrameOfFrame(n, framesPerSecond));
         };
-        while (findFlash && levelOf(frame) <= flashLevel && frame < ShownFrameCount(framesPerSecond))
+        const int64_t lastFrame = ShownFrameCount(framesPerSecond) - 1;
+        while (findFlash && levelOf(frame) <= flashLevel && frame < lastFrame)
             ++frame;
         tableFrames.push_back({row.name, row.shows, ShowTimeOfFrame(frame, framesPerSecond),
                          levelOf(frame), row.letterboxed, row.pixelScale});
