@@ -4,7 +4,7 @@
 #include <GL/gl.h>
 
 #include "fixedgl/layer_state.h"
-#include "fixedgl/list_recording.h"
+#include "fixedgl/vertex_calls.h"
 
 namespace fixedgl {
 

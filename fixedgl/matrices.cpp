@@ -2,8 +2,6 @@
 // and vertices are carried through both matrices as they are sent.
 #include <GL/glu.h>
 
-#include <cmath>
-
 #include "fixedgl/layer_state.h"
 
 namespace fixedgl {
@@ -88,18 +86,8 @@ void glScalef(GLfloat x, GLfloat y, GLfloat z)
     MultiplyCurrent(ScaleMatrix(x, y, z));
 }
 
-void glMultMatrixd(const GLdouble* matrix)
-{
-    Matrix by;
-    for (int i = 0; i < 16; ++i)
-        by.m[i] = matrix[i];
-    MultiplyCurrent(by);
-}
-
 void gluPerspective(GLdouble fieldOfViewY, GLdouble aspect, GLdouble zNear, GLdouble zFar)
 {
-    // GLU leaves the matrix alone where the projection would divide by zero.
-    if (zFar == zNear || aspect == 0.0 || std::sin(fieldOfViewY * 0.5 * M_PI / 180.0) == 0.0)
-        return;
-    MultiplyCurrent(PerspectiveMatrix(fieldOfViewY, aspect, zNear, zFar));
+    if (HasPerspective(fieldOfViewY, aspect, zNear, zFar))
+        MultiplyCurrent(PerspectiveMatrix(fieldOfViewY, aspect, zNear, zFar));
 }

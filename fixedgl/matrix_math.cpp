@@ -90,6 +90,11 @@ Matrix PerspectiveMatrix(double fieldOfViewY, double aspect, double zNear, doubl
     return matrix;
 }
 
+bool HasPerspective(double fieldOfViewY, double aspect, double zNear, double zFar)
+{
+    return zFar != zNear && aspect != 0.0 && std::sin(fieldOfViewY * 0.5 * degreesToRadians) != 0.0;
+}
+
 void TransformPoint(const Matrix& matrix, float x, float y, float z, float clip[4])
 {
     for (int row = 0; row < 4; ++row)

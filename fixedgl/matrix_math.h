@@ -15,8 +15,10 @@ Matrix ScaleMatrix(double x, double y, double z);
 // A turn by angle degrees about the axis (x, y, z), which need not be of unit length; a zero axis
 // gives the identity.
 Matrix RotationMatrix(double angleDegrees, double x, double y, double z);
-// The projection gluPerspective multiplies the current matrix by.
+// The projection gluPerspective multiplies the current matrix by, and whether there is one: GLU
+// leaves the matrix alone where it would divide by zero.
 Matrix PerspectiveMatrix(double fieldOfViewY, double aspect, double zNear, double zFar);
+bool HasPerspective(double fieldOfViewY, double aspect, double zNear, double zFar);
 // matrix x (x, y, z, 1), rounded to floats.
 void TransformPoint(const Matrix& matrix, float x, float y, float z, float clip[4]);
 

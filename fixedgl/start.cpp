@@ -1,6 +1,8 @@
 // Starting the layer on the current ES context, and drawing its batch.
 #include <GL/glew.h>
 
+#include <cstddef>
+
 #include "fixedgl/fixedgl.h"
 #include "fixedgl/shaders.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "fixedgl/layer_state.h"
-#include "fixedgl/list_recording.h"
+#include "fixedgl/vertex_calls.h"
 
 namespace fixedgl {
 namespace {

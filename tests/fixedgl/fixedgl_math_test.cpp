@@ -46,6 +46,14 @@ TEST(FixedGlMatrixMath, TransformsMapPointsAsGlDefinesThem)
     }
 }
 
+TEST(FixedGlMatrixMath, PerspectivesThatWouldDivideByZeroAreLeftOut)
+{
+    EXPECT_TRUE(HasPerspective(130, 1, 0.1, 2000));
+    EXPECT_FALSE(HasPerspective(130, 0, 0.1, 2000));
+    EXPECT_FALSE(HasPerspective(130, 1, 5, 5));
+    EXPECT_FALSE(HasPerspective(0, 1, 0.1, 2000));
+}
+
 TEST(FixedGlMipmapMath, HalvingAveragesAsGluDoes)
 {
     const struct {

@@ -33,6 +33,8 @@ struct TableRow {
     const char* shows;
     float seconds;
     bool letterboxed = false;
+    // The picture drawn this many times as large, as on a high-density screen: points grow with it.
+    float pixelScale = 1.0f;
 };
 
 // The loading screen is drawn first by both programs; these follow it. The flash row's time is
@@ -44,6 +46,7 @@ const TableRow showRows[] = {
     {"break", "the break", 50.0f},
     {"ending", "the ending, the grid pulled back", 100.0f},
     {"letterbox", "the caption frame between black bars", 24.25f, true},
+    {"points-1.5", "the caption frame with points 3 pixels wide", 24.25f, false, 1.5f},
 };
 
 struct Picture {
@@ -80,7 +83,8 @@ int DifferingPixels(const Picture& a, const Picture& b)
 {
     int count = 0;
     for (std::size_t i = 0; i < a.rgb.size(); i += 3)
-        count += a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2];
+        count += a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] ||
+                 a.rgb[i + 2] != b.rgb[i + 2];
     return count;
 }
 
@@ -132,19 +136,20 @@ int RunProgram(const std::string& program, const std::vector<std::string>& argum
     return WEXITSTATUS(status);
 }
 
-struct FrameSpec {
+struct TableFrame {
     const char* name;
     const char* shows;
     float time;
     float level;
     bool letterboxed;
+    float pixelScale;
 };
 
-// Each row at the capture's frame nearest its show time, drawn with the level the capture gives that
-// frame; the flash row moves on to the first frame whose level passes the flash level.
-std::vector<FrameSpec> SpecsFromMusic(const DecodedMusic& music)
+// Each row at the capture's frame nearest its show time, drawn with the level the capture gives
+// that frame; the flash row moves on to the first frame whose level passes the flash level.
+std::vector<TableFrame> FramesFromMusic(const DecodedMusic& music)
 {
-    std::vector<FrameSpec> specs;
+    std::vector<TableFrame> tableFrames;
     for (const TableRow& row : showRows) {
         int64_t frame =
             std::llround((double(row.seconds) - clockAtPlaybackStart) * framesPerSecond);
@@ -152,12 +157,13 @@ std::vector<FrameSpec> SpecsFromMusic(const DecodedMusic& music)
         auto levelOf = [&](int64_t n) {
             return LevelAt(music, MusicFrameOfFrame(n, framesPerSecond));
         };
-        while (findFlash && levelOf(frame) <= flashLevel && frame < ShownFrameCount(framesPerSecond))
+        const int64_t lastFrame = ShownFrameCount(framesPerSecond) - 1;
+        while (findFlash && levelOf(frame) <= flashLevel && frame < lastFrame)
             ++frame;
-        specs.push_back({row.name, row.shows, ShowTimeOfFrame(frame, framesPerSecond),
-                         levelOf(frame), row.letterboxed});
+        tableFrames.push_back({row.name, row.shows, ShowTimeOfFrame(frame, framesPerSecond),
+                         levelOf(frame), row.letterboxed, row.pixelScale});
     }
-    return specs;
+    return tableFrames;
 }
 
 TEST(FixedGlPixelTable, LayerOnEsMatchesTheDesktopDriver)
@@ -165,7 +171,7 @@ TEST(FixedGlPixelTable, LayerOnEsMatchesTheDesktopDriver)
     DecodedMusic music;
     std::string decodeError;
     ASSERT_TRUE(DecodeMusic(dataFiles::music, music, decodeError)) << decodeError;
-    const std::vector<FrameSpec> specs = SpecsFromMusic(music);
+    const std::vector<TableFrame> tableFrames = FramesFromMusic(music);
 
     const std::string data = std::string(ZIZIDI_SOURCE_DIR) + "/data";
     ScopedWorkDir workDir;
@@ -173,10 +179,11 @@ TEST(FixedGlPixelTable, LayerOnEsMatchesTheDesktopDriver)
     ASSERT_EQ(mkdir("desktop", 0755), 0);
     ASSERT_EQ(mkdir("gles", 0755), 0);
     std::vector<std::string> desktopArguments = {"desktop"}, glesArguments = {"gles"};
-    for (const FrameSpec& spec : specs) {
+    for (const TableFrame& frame : tableFrames) {
         char argument[128];
-        std::snprintf(argument, sizeof argument, "%s:%.9g:%.9g%s", spec.name, spec.time,
-                      spec.level, spec.letterboxed ? ":letterboxed" : "");
+        std::snprintf(argument, sizeof argument, "%s:%.9g:%.9g:scale=%.9g%s", frame.name,
+                      frame.time, frame.level, frame.pixelScale,
+                      frame.letterboxed ? ":letterboxed" : "");
         desktopArguments.push_back(argument);
         glesArguments.push_back(argument);
     }
@@ -186,11 +193,12 @@ TEST(FixedGlPixelTable, LayerOnEsMatchesTheDesktopDriver)
     ASSERT_EQ(RunProgram(ZIZIDI_DESKTOP_FRAMES, desktopArguments, xvfb.display()), 0);
     ASSERT_EQ(RunProgram(ZIZIDI_GLES_FRAMES, glesArguments, ""), 0);
 
-    std::vector<FrameSpec> table = {{"loading", "the loading screen, bar half full", 0.0f, 0.0f, false}};
-    table.insert(table.end(), specs.begin(), specs.end());
+    std::vector<TableFrame> table = {
+        {"loading", "the loading screen, bar half full", 0.0f, 0.0f, false, 1.0f}};
+    table.insert(table.end(), tableFrames.begin(), tableFrames.end());
     std::printf("%-12s %-48s %8s %6s %9s %10s\n", "frame", "shows", "time", "level", "PSNR dB",
                 "pixels off");
-    for (const FrameSpec& row : table) {
+    for (const TableFrame& row : table) {
         SCOPED_TRACE(row.name);
         Picture desktop, gles;
         ASSERT_TRUE(ReadPpm(std::string("desktop/") + row.name + ".ppm", desktop));

@@ -3,14 +3,15 @@
 #include "tests/fixedgl/show_frames.h"
 
 #include <GL/glew.h>
-#include <GL/glu.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 #include "engine/letterbox.h"
 #include "engine/screen_fit.h"
 #include "intro/show_gl.h"
+#include "intro/square_view.h"
 #include "intro/intro_scene.h"
 #include "intro/loading_sequence.h"
 #include "facts/show_facts.h"
@@ -18,6 +19,14 @@
 namespace {
 
 constexpr float halfFullBar = 0.5f;
+constexpr char scaleOption[] = "scale=";
+
+bool ReadNumber(const std::string& text, float& number)
+{
+    char* end = nullptr;
+    number = std::strtof(text.c_str(), &end);
+    return !text.empty() && *end == '\0';
+}
 constexpr float loadingPictureHalfSize = 2.5f;
 
 bool WritePpm(const std::string& path, const std::vector<unsigned char>& rgb)
@@ -51,8 +60,7 @@ void DrawLoadingScreen(IntroPictures& pictures)
     glColor4f(1, 1, 1, 1);
     pictures.loadingTexture.Bind();
     glEnable(GL_TEXTURE_2D);
-    glLoadIdentity();
-    gluPerspective(130, 1, 0.1f, 2000);
+    LoadSquareView();
     glTranslatef(0, 0, -2);
     const float side = loadingPictureHalfSize;
     glBegin(GL_QUADS);
@@ -118,20 +126,23 @@ void EndLetterbox()
 bool ParseShowFrames(int argc, char** argv, int first, std::vector<ShowFrame>& frames)
 {
     for (int i = first; i < argc; ++i) {
-        const std::string argument = argv[i];
-        const std::size_t timeAt = argument.find(':');
-        const std::size_t levelAt = argument.find(':', timeAt + 1);
-        if (timeAt == 0 || timeAt == std::string::npos || levelAt == std::string::npos)
+        std::vector<std::string> fields;
+        std::stringstream argument(argv[i]);
+        for (std::string field; std::getline(argument, field, ':');)
+            fields.push_back(field);
+        ShowFrame frame{fields.empty() ? "" : fields[0], 0.0f, 0.0f, false, 1.0f};
+        if (fields.size() < 3 || frame.name.empty() || !ReadNumber(fields[1], frame.time) ||
+            !ReadNumber(fields[2], frame.level))
             return false;
-        char* end = nullptr;
-        const float time = std::strtof(argument.c_str() + timeAt + 1, &end);
-        if (end != argument.c_str() + levelAt)
-            return false;
-        const float level = std::strtof(argument.c_str() + levelAt + 1, &end);
-        const std::string rest = end;
-        if (end == argument.c_str() + levelAt + 1 || (!rest.empty() && rest != ":letterboxed"))
-            return false;
-        frames.push_back({argument.substr(0, timeAt), time, level, !rest.empty()});
+        for (std::size_t option = 3; option < fields.size(); ++option) {
+            const std::string& text = fields[option];
+            if (text == "letterboxed")
+                frame.letterboxed = true;
+            else if (text.rfind(scaleOption, 0) != 0 ||
+                     !ReadNumber(text.substr(sizeof scaleOption - 1), frame.pixelScale))
+                return false;
+        }
+        frames.push_back(frame);
     }
     return true;
 }
@@ -152,6 +163,7 @@ int DrawShowFrames(const std::string& directory, const std::vector<ShowFrame>& f
     scene.Render(FrameInputs());
     glPopAttrib();
     for (const ShowFrame& frame : frames) {
+        scene.SetPixelScale(frame.pixelScale);
         if (frame.letterboxed)
             DrawLetterboxedFrame(scene, frame);
         else

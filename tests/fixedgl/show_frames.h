@@ -5,17 +5,19 @@
 #include <string>
 #include <vector>
 
-// One frame of the show: its name, its show time and the music level it is drawn with, and
-// whether it is drawn as into a wider window, between black bars.
+// One frame of the show: its name, its show time and the music level it is drawn with, whether
+// it is drawn as into a wider window, between black bars, and the scale of what the show sizes
+// in pixels (the points), 1 in an 800 x 600 window.
 struct ShowFrame {
     std::string name;
     float time;
     float level;
     bool letterboxed;
+    float pixelScale;
 };
 
-// Reads frames from arguments of the form name:time:level, or name:time:level:letterboxed;
-// false when one is not of that form.
+// Reads frames from arguments of the form name:time:level, each followed by any of the options
+// :letterboxed and :scale=S; false when one is not of that form.
 bool ParseShowFrames(int argc, char** argv, int first, std::vector<ShowFrame>& frames);
 
 // Reads the current frame's RGB pixels, rows bottom-up, after drawing all that was sent.

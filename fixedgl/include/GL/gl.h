@@ -115,7 +115,6 @@ void glPopMatrix();
 void glTranslatef(GLfloat x, GLfloat y, GLfloat z);
 void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z);
 void glScalef(GLfloat x, GLfloat y, GLfloat z);
-void glMultMatrixd(const GLdouble* matrix);
 
 // Display lists of vertices, recorded once and replayed.
 GLuint glGenLists(GLsizei range);
