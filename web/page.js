@@ -136,8 +136,10 @@
     byId('start').hidden = false;
     return new Promise((resolve) => { startRequested = resolve; });
   }
+  // The log's link and the browser's own keys (Escape, shortcuts) do not start it.
   function start(event) {
-    if (!startRequested || event.key === 'Escape')
+    if (!startRequested || event.key === 'Escape' || event.ctrlKey || event.metaKey || event.altKey ||
+        byId('logLink').contains(event.target) || byId('logView').contains(event.target))
       return;
     event.preventDefault();
     const resolve = startRequested;

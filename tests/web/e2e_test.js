@@ -72,6 +72,13 @@ const cases = {
       for (const words of ['click or press a key to start', 'moirafest 05', '21 - 23 october 2005'])
         assert.ok(startText.includes(words), `the start screen says "${words}": ${startText}`);
       assert.equal(await browser.evaluate(page('audioFramesPlayed')), 0, 'no sound before the click');
+      const link = await browser.evaluate(`(() => { const box = document.getElementById('logLink')
+        .getBoundingClientRect(); return [box.x + box.width / 2, box.y + box.height / 2]; })()`);
+      await browser.click(link[0], link[1]);
+      await browser.pressKey('Escape', 'Escape', 27);
+      await sleep(0.5);
+      assert.equal(await browser.evaluate(page('phase')), 'ready', 'neither the log link nor Escape starts it');
+      assert.equal(await browser.evaluate('document.getElementById("logView").hidden'), false);
       await startShow(browser);
       assert.equal(await browser.evaluate('document.getElementById("start").hidden'), true);
       assert.equal(await browser.evaluate('document.fullscreenElement === document.documentElement'), true,
