@@ -34,16 +34,16 @@ function sizes() {
   };
   walk(site);
   const sum = (filter, key) => rows.filter(filter).reduce((total, row) => total + row[key], 0);
-  const downloaded = JSON.parse(fs.readFileSync(path.join(site, 'files.json'))).files.map((file) => file.name);
+  const downloaded = JSON.parse(fs.readFileSync(path.join(site, 'files.json'))).files.map((file) => file.url);
   const isPage = (row) => ['index.html', 'page.js', 'zizidi.js', 'files.json'].includes(row.name);
-  const isModule = (row) => row.name === 'zizidi.wasm';
+  const isModule = (row) => row.name === 'zizidi.wasm.gz';
   const isData = (row) => downloaded.includes(row.name) && !isModule(row);
-  console.log('Download, as served with gzip -9 (raw in brackets):');
+  console.log('Download, as served with gzip -9 (as stored, the pictures and the module gzipped, in brackets):');
   for (const [label, filter] of [['page and scripts', isPage], ['module', isModule], ['data', isData]])
     console.log(`  ${label.padEnd(18)} ${megabytes(sum(filter, 'gzip')).padStart(9)}  (${megabytes(sum(filter, 'raw'))})`);
   const all = (row) => isPage(row) || isModule(row) || isData(row);
   console.log(`  ${'all a viewer loads'.padEnd(18)} ${megabytes(sum(all, 'gzip')).padStart(9)}  (${megabytes(sum(all, 'raw'))})`);
-  for (const name of ['data/zelk-zizidi.ogg', 'zizidi.wasm', 'zizidi.js'])
+  for (const name of ['data/zelk-zizidi.ogg', 'zizidi.wasm.gz', 'zizidi.js'])
     console.log(`    ${name.padEnd(22)} ${megabytes(rows.find((row) => row.name === name).gzip)}`);
 }
 

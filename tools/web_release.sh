@@ -58,18 +58,27 @@ cp /usr/share/doc/libstb-dev/copyright "$site/licenses/stb_image.txt"
 # The C and C++ libraries built into the module are Emscripten's (musl, libc++, ...).
 cp /usr/share/doc/emscripten/copyright "$site/licenses/emscripten.txt"
 
-# The files the page downloads, in the order the show opens them, with their sizes for the
-# progress bar; the module comes first. Every file of data/ is listed once.
+# The pictures and the module go gzipped (-9, no name or time stamp), so that they stay small
+# from any server: 15 MB of mostly flat pictures make under 1 MB. The page unpacks them.
+gzip -9n "$site/zizidi.wasm" "$site"/data/*.bmp
+
+# The files the page downloads, in the order the show opens them, each with the name the show
+# opens it by, where it is and how many bytes it takes there, for the progress bar; the module
+# comes first. Every file of data/ is listed once.
 order=(zelk-zizidi.ogg syncpoints.ess loading.bmp gris.bmp zizidi.bmp $(seq -f 'text%g.bmp' 1 16))
 if [ "$(printf '%s\n' "${order[@]}" | sort)" != "$(ls data | sort)" ]; then
   echo "web release: data/ holds other files than the page's list: $(ls data | tr '\n' ' ')" >&2
   exit 1
 fi
+entry() {  # name the show opens, the file in the site
+  printf '  {"name": "%s", "url": "%s", "bytes": %d}' "$1" "$2" "$(stat -c %s "$site/$2")"
+}
 {
   echo '{"script": "zizidi.js", "module": "zizidi.wasm", "files": ['
-  printf '  {"name": "zizidi.wasm", "size": %d}' "$(stat -c %s "$site/zizidi.wasm")"
+  entry zizidi.wasm zizidi.wasm.gz
   for file in "${order[@]}"; do
-    printf ',\n  {"name": "data/%s", "size": %d}' "$file" "$(stat -c %s "$site/data/$file")"
+    printf ',\n'
+    if [ -f "$site/data/$file.gz" ]; then entry "data/$file" "data/$file.gz"; else entry "data/$file" "data/$file"; fi
   done
   printf '\n]}\n'
 } >"$site/files.json"

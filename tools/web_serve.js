@@ -10,7 +10,7 @@ const zlib = require('zlib');
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.json': 'application/json', '.bmp': 'image/bmp', '.ogg': 'audio/ogg', '.png': 'image/png',
-  '.txt': 'text/plain; charset=utf-8', '.nfo': 'text/plain; charset=utf-8',
+  '.txt': 'text/plain; charset=utf-8', '.nfo': 'text/plain; charset=utf-8', '.gz': 'application/gzip',
 };
 // Compressed once per file and kept, as a server with precompressed files would.
 const gzipped = new Map();
@@ -29,7 +29,8 @@ function serve(root, request, response) {
   const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
                     'Cache-Control': 'no-cache' };
   let body = fs.readFileSync(file);
-  if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+  // Files already compressed go as they are, as web servers send them.
+  if (!/\.(gz|ogg|png)$/.test(file) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
     const key = `${file}:${fs.statSync(file).mtimeMs}`;
     if (!gzipped.has(key))
       gzipped.set(key, zlib.gzipSync(body, { level: 9 }));

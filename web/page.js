@@ -193,15 +193,15 @@
     byId('loadingText').textContent = `loading… ${Math.floor(fraction * 100)} %`;
   }
 
-  async function download(name) {
+  async function download(url) {
     let response;
     try {
-      response = await fetch(name);
+      response = await fetch(url);
     } catch (error) {
-      throw new Error(`${name} could not be downloaded (${error.message || error})`);
+      throw new Error(`${url} could not be downloaded (${error.message || error})`);
     }
     if (!response.ok)
-      throw new Error(`${name} could not be downloaded: ${response.status} ${response.statusText}`.trim());
+      throw new Error(`${url} could not be downloaded: ${response.status} ${response.statusText}`.trim());
     const chunks = [];
     let length = 0;
     const reader = response.body.getReader();
@@ -223,13 +223,25 @@
     return bytes;
   }
 
+  // The pictures and the module are shipped gzipped, so that they stay small from any server;
+  // a server that labels the .gz files as gzip-encoded has the browser unpack them already.
+  async function unpacked(url, bytes) {
+    const gzipped = url.endsWith('.gz') && bytes.length >= 2 && bytes[0] === 0x1f && bytes[1] === 0x8b;
+    if (!gzipped)
+      return bytes;
+    if (!window.DecompressionStream)
+      throw new Error('This browser cannot unpack the intro\'s files (it has no DecompressionStream).');
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+
   function startDownloads(files) {
-    totalBytes = files.reduce((sum, file) => sum + file.size, 0);
+    totalBytes = files.reduce((sum, file) => sum + file.bytes, 0);
     let previous = Promise.resolve();
     for (const file of files) {
       const entry = { written: false };
       // One file at a time, so the first ones the show needs come first.
-      entry.bytes = previous.then(() => download(file.name));
+      entry.bytes = previous.then(() => download(file.url)).then((bytes) => unpacked(file.url, bytes));
       entry.bytes.catch((error) => showError(error.message));
       previous = entry.bytes.catch(() => {});
       downloads.set(file.name, entry);

@@ -193,7 +193,7 @@ const cases = {
   async missing() {
     const folder = temporaryFolder();
     fs.cpSync(site, folder, { recursive: true });
-    fs.rmSync(path.join(folder, 'data', 'text5.bmp'));
+    fs.rmSync(path.join(folder, 'data', 'text5.bmp.gz'));
     await withPage(folder, '', async (browser) => {
       await browser.waitFor(page('phase === "error"'), 60);
       // The show, which goes on without the picture as on the desktop, reaches its end of loading.
