@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -85,7 +86,9 @@ int main()
     settings.soundDevice = captureSecond.empty();
     show = std::make_unique<Show>(settings);
     if (!show->OpenWindow()) {
-        LogMessage("Error: cannot draw on the page: %s\n", glfw2::LastError());
+        const std::string error = std::string("Error: cannot draw on the page: ") + glfw2::LastError();
+        LogMessage("%s\n", error.c_str());
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
     show->Load();

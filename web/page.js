@@ -276,6 +276,9 @@
     ++state.framesShown;
   }
 
+  // The show's error output.
+  const errorLines = [];
+
   async function run() {
     let manifest;
     try {
@@ -303,13 +306,14 @@
       canvas,
       wasmBinary,
       print: (text) => console.log(text),
-      printErr: (text) => console.warn(text),
-      // A fatal end of the show: the log says why.
+      printErr: (text) => {
+        errorLines.push(text);
+        console.warn(text);
+      },
+      // A fatal end of the show: what it wrote to its error output says why, as on a desktop.
       quit: (status, toThrow) => {
-        if (status !== 0) {
-          const why = state.logText.trim().split('\n').slice(-4).join('\n');
-          showError(`The intro stopped.\n${why}`);
-        }
+        if (status !== 0)
+          showError(`The intro stopped.\n${errorLines.slice(-4).join('\n')}`);
         throw toThrow;
       },
       onAbort: (what) => showError(`The intro stopped: ${what}`),

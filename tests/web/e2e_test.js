@@ -17,12 +17,14 @@ const site = path.resolve(siteArgument || '');
 const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 const page = (expression) => `window.zizidiPage.${expression}`;
 
-async function withPage(folder, address, run) {
+async function withPage(folder, address, run, { beforePage = '' } = {}) {
   const server = await start(folder, 0);
   const browser = await Browser.launch();
   try {
     await browser.page('Emulation.setDeviceMetricsOverride',
                        { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
+    if (beforePage)
+      await browser.page('Page.addScriptToEvaluateOnNewDocument', { source: beforePage });
     const errors = [];
     browser.on('Runtime.exceptionThrown', (event) => errors.push(event.exceptionDetails.text));
     await browser.navigate(`http://127.0.0.1:${server.address().port}/${address}`);
@@ -203,6 +205,25 @@ const cases = {
       assert.equal(await browser.evaluate('document.getElementById("start").hidden'), true, 'no start offered');
     });
     fs.rmSync(folder, { recursive: true, force: true });
+  },
+
+  // A browser that lacks what the show needs: its fatal end, as on a desktop without a sound
+  // device or a GL window, is on the page with the show's reason.
+  async unsupported() {
+    const table = [
+      { lacking: 'delete window.AudioContext; delete window.webkitAudioContext;',
+        says: ['FMOD: Init Error!', 'this browser has no Web Audio'] },
+      { lacking: 'HTMLCanvasElement.prototype.getContext = function () { return null; };',
+        says: ['Error: cannot draw on the page', 'WebGL 2'] },
+    ];
+    for (const { lacking, says } of table) {
+      await withPage(site, '', async (browser) => {
+        await browser.waitFor(page('phase === "error"'), 60);
+        const shown = await browser.evaluate('document.getElementById("error").innerText');
+        for (const words of says)
+          assert.ok(shown.includes(words), `without ${lacking} the page says "${words}": ${shown}`);
+      }, { beforePage: lacking });
+    }
   },
 
   // A whole run ends by itself, its last picture staying under "watch again", which plays it
