@@ -1,6 +1,6 @@
 // The web release end to end in headless Chromium, one case per run:
-//   node tests/web/e2e_test.js SITE CASE
-// SITE is the release's folder (build-web/zizidi-<version>-web), served here on 127.0.0.1. Run
+//   node tests/web/e2e_test.js ZIP CASE
+// ZIP is the release (build-web/zizidi-<version>-web.zip), unpacked and served here on 127.0.0.1. Run
 // from the repository root; the frames case needs ZIZIDI_CAPTURE (the native capture, on an X
 // display), the log case ZIZIDI_SHOW (the native show, on an X display, sound to SDL's dummy).
 'use strict';
@@ -12,8 +12,20 @@ const path = require('path');
 const { Browser } = require('./browser.js');
 const { start } = require('../../tools/web_serve.js');
 
-const [siteArgument, caseName] = process.argv.slice(2);
-const site = path.resolve(siteArgument || '');
+const [release, caseName] = process.argv.slice(2);
+
+function temporaryFolder() {
+  return fs.mkdtempSync(path.join(os.tmpdir(), 'zizidi-web-'));
+}
+
+// The release as a viewer gets it: the zip unpacked into a folder of its own, served as it is.
+function unpackedRelease(zip) {
+  const folder = temporaryFolder();
+  const unpack = spawnSync('cmake', ['-E', 'tar', 'xf', path.resolve(zip)], { cwd: folder, encoding: 'utf8' });
+  assert.equal(unpack.status, 0, `unpacking ${zip}: ${unpack.stderr}`);
+  const [top] = fs.readdirSync(folder);
+  return path.join(folder, top);
+}
 const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 const page = (expression) => `window.zizidiPage.${expression}`;
 
@@ -58,9 +70,7 @@ function psnr(first, second) {
   return found[1] === 'inf' ? Infinity : Number(found[1]);
 }
 
-function temporaryFolder() {
-  return fs.mkdtempSync(path.join(os.tmpdir(), 'zizidi-web-'));
-}
+let site = '';
 
 const cases = {
   // The loading screen, the start screen with the party's name and dates, a synthetic click that
@@ -257,12 +267,14 @@ const cases = {
 };
 
 (async () => {
-  if (!cases[caseName] || !fs.existsSync(path.join(site, 'index.html'))) {
-    console.error(`usage: node tests/web/e2e_test.js SITE CASE (${Object.keys(cases).join(', ')});` +
-                  ' SITE from tools/web_release.sh');
+  if (!cases[caseName] || !release || !fs.existsSync(release)) {
+    console.error(`usage: node tests/web/e2e_test.js ZIP CASE (${Object.keys(cases).join(', ')});` +
+                  ' ZIP from tools/web_release.sh');
     process.exit(2);
   }
+  site = unpackedRelease(release);
   await cases[caseName]();
+  fs.rmSync(path.dirname(site), { recursive: true, force: true });
   console.log(`${caseName}: passed`);
 })().catch((error) => {
   console.error(error.stack || error);
