@@ -267,10 +267,15 @@ const cases = {
 };
 
 (async () => {
-  if (!cases[caseName] || !release || !fs.existsSync(release)) {
+  if (!cases[caseName] || !release) {
     console.error(`usage: node tests/web/e2e_test.js ZIP CASE (${Object.keys(cases).join(', ')});` +
                   ' ZIP from tools/web_release.sh');
     process.exit(2);
+  }
+  // Skipped (ctest's code 77) until the release is made.
+  if (!fs.existsSync(release)) {
+    console.log(`${release} is not there: run tools/web_release.sh first`);
+    process.exit(77);
   }
   site = unpackedRelease(release);
   await cases[caseName]();
