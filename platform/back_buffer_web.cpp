@@ -17,8 +17,10 @@ void BackBuffer::Resize(int newWidth, int newHeight)
     emscripten_glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     emscripten_glBindRenderbuffer(GL_RENDERBUFFER, 0);
     emscripten_glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    emscripten_glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-    emscripten_glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    emscripten_glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                         colour);
+    emscripten_glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                         depth);
 }
 
 void BackBuffer::Present() const
@@ -28,7 +30,8 @@ void BackBuffer::Present() const
         emscripten_glDisable(GL_SCISSOR_TEST);
     emscripten_glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     emscripten_glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    emscripten_glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    emscripten_glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                                 GL_NEAREST);
     emscripten_glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (scissored)
         emscripten_glEnable(GL_SCISSOR_TEST);

@@ -86,7 +86,8 @@ int main()
     settings.soundDevice = captureSecond.empty();
     show = std::make_unique<Show>(settings);
     if (!show->OpenWindow()) {
-        const std::string error = std::string("Error: cannot draw on the page: ") + glfw2::LastError();
+        const std::string error =
+            std::string("Error: cannot draw on the page: ") + glfw2::LastError();
         LogMessage("%s\n", error.c_str());
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;

@@ -138,8 +138,9 @@
   }
   // The log's link and the browser's own keys (Escape, shortcuts) do not start it.
   function start(event) {
-    if (!startRequested || event.key === 'Escape' || event.ctrlKey || event.metaKey || event.altKey ||
-        byId('logLink').contains(event.target) || byId('logView').contains(event.target))
+    const shortcut = event.ctrlKey || event.metaKey || event.altKey;
+    if (!startRequested || event.key === 'Escape' || shortcut || byId('logLink').contains(event.target) ||
+        byId('logView').contains(event.target))
       return;
     event.preventDefault();
     const resolve = startRequested;
