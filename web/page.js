@@ -139,8 +139,8 @@
   // The log's link and the browser's own keys (Escape, shortcuts) do not start it.
   function start(event) {
     const shortcut = event.ctrlKey || event.metaKey || event.altKey;
-    if (!startRequested || event.key === 'Escape' || shortcut || byId('logLink').contains(event.target) ||
-        byId('logView').contains(event.target))
+    const onLog = byId('logLink').contains(event.target) || byId('logView').contains(event.target);
+    if (!startRequested || event.key === 'Escape' || shortcut || onLog)
       return;
     event.preventDefault();
     const resolve = startRequested;
@@ -202,7 +202,8 @@
       throw new Error(`${url} could not be downloaded (${error.message || error})`);
     }
     if (!response.ok)
-      throw new Error(`${url} could not be downloaded: ${response.status} ${response.statusText}`.trim());
+      throw new Error(`${url} could not be downloaded: ${response.status} ${response.statusText}`
+        .trim());
     const chunks = [];
     let length = 0;
     const reader = response.body.getReader();
@@ -227,11 +228,12 @@
   // The pictures and the module are shipped gzipped, so that they stay small from any server;
   // a server that labels the .gz files as gzip-encoded has the browser unpack them already.
   async function unpacked(url, bytes) {
-    const gzipped = url.endsWith('.gz') && bytes.length >= 2 && bytes[0] === 0x1f && bytes[1] === 0x8b;
+    const gzipped = url.endsWith('.gz') && bytes.length >= 2 && bytes[0] === 0x1f &&
+      bytes[1] === 0x8b;
     if (!gzipped)
       return bytes;
     if (!window.DecompressionStream)
-      throw new Error('This browser cannot unpack the intro\'s files (it has no DecompressionStream).');
+      throw new Error('This browser cannot unpack the intro\'s files (no DecompressionStream).');
     const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
     return new Uint8Array(await new Response(stream).arrayBuffer());
   }
@@ -242,7 +244,8 @@
     for (const file of files) {
       const entry = { written: false };
       // One file at a time, so the first ones the show needs come first.
-      entry.bytes = previous.then(() => download(file.url)).then((bytes) => unpacked(file.url, bytes));
+      entry.bytes = previous.then(() => download(file.url))
+        .then((bytes) => unpacked(file.url, bytes));
       entry.bytes.catch((error) => showError(error.message));
       previous = entry.bytes.catch(() => {});
       downloads.set(file.name, entry);
@@ -285,7 +288,8 @@
     try {
       const response = await fetch('files.json');
       if (!response.ok)
-        throw new Error(`files.json could not be downloaded: ${response.status} ${response.statusText}`);
+        throw new Error(`files.json could not be downloaded: ${response.status} ` +
+                        response.statusText);
       manifest = await response.json();
     } catch (error) {
       showError(error.message);

@@ -6,6 +6,10 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
+// A promise of value in that many seconds.
+const after = (seconds, value) =>
+  new Promise((resolve) => setTimeout(() => resolve(value), seconds * 1000));
+
 function chromiumArguments(profile, width, height) {
   const args = [
     '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
@@ -22,13 +26,16 @@ function chromiumArguments(profile, width, height) {
 class Browser {
   static async launch({ width = 800, height = 600 } = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zizidi-chromium-'));
-    const child = spawn(process.env.CHROMIUM || 'chromium', chromiumArguments(profile, width, height),
+    const child = spawn(process.env.CHROMIUM || 'chromium',
+                        chromiumArguments(profile, width, height),
                         { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
     const browser = new Browser(child, profile);
     const { targetInfos } = await browser.send('Target.getTargets');
     const page = targetInfos.find((target) => target.type === 'page');
-    const targetId = page ? page.targetId : (await browser.send('Target.createTarget', { url: 'about:blank' })).targetId;
-    browser.session = (await browser.send('Target.attachToTarget', { targetId, flatten: true })).sessionId;
+    const targetId = page ? page.targetId
+      : (await browser.send('Target.createTarget', { url: 'about:blank' })).targetId;
+    const attached = await browser.send('Target.attachToTarget', { targetId, flatten: true });
+    browser.session = attached.sessionId;
     await browser.page('Page.enable');
     await browser.page('Runtime.enable');
     return browser;
@@ -104,8 +111,10 @@ class Browser {
   async evaluate(expression) {
     const { result, exceptionDetails } = await this.page('Runtime.evaluate',
       { expression, awaitPromise: true, returnByValue: true });
-    if (exceptionDetails)
-      throw new Error(`${expression}: ${exceptionDetails.exception ? exceptionDetails.exception.description : exceptionDetails.text}`);
+    if (exceptionDetails) {
+      const { exception, text } = exceptionDetails;
+      throw new Error(`${expression}: ${exception ? exception.description : text}`);
+    }
     return result.value;
   }
 
@@ -130,7 +139,8 @@ class Browser {
 
   async pressKey(key, code, keyCode) {
     for (const type of ['keyDown', 'keyUp'])
-      await this.page('Input.dispatchKeyEvent', { type, key, code, windowsVirtualKeyCode: keyCode });
+      await this.page('Input.dispatchKeyEvent',
+                      { type, key, code, windowsVirtualKeyCode: keyCode });
   }
 
   // The page as shown, a PNG.
@@ -141,11 +151,11 @@ class Browser {
 
   async close() {
     try {
-      await Promise.race([this.send('Browser.close'), new Promise((resolve) => setTimeout(resolve, 3000))]);
+      await Promise.race([this.send('Browser.close'), after(3, undefined)]);
     } catch (error) {
       // Already gone.
     }
-    const ended = await Promise.race([this.exited.then(() => true), new Promise((resolve) => setTimeout(() => resolve(false), 5000))]);
+    const ended = await Promise.race([this.exited.then(() => true), after(5, false)]);
     if (!ended)
       this.child.kill('SIGKILL');
     fs.rmSync(this.profile, { recursive: true, force: true });

@@ -1,8 +1,9 @@
 // The web release end to end in headless Chromium, one case per run:
 //   node tests/web/e2e_test.js ZIP CASE
-// ZIP is the release (build-web/zizidi-<version>-web.zip), unpacked and served here on 127.0.0.1. Run
-// from the repository root; the frames case needs ZIZIDI_CAPTURE (the native capture, on an X
-// display), the log case ZIZIDI_SHOW (the native show, on an X display, sound to SDL's dummy).
+// ZIP is the release (build-web/zizidi-<version>-web.zip), unpacked and served here on
+// 127.0.0.1. Run from the repository root; the frames and fit cases need ZIZIDI_CAPTURE (the
+// native capture, on an X display), the log case ZIZIDI_SHOW (the native show, on an X display,
+// sound to SDL's dummy).
 'use strict';
 const assert = require('assert/strict');
 const { spawn, spawnSync } = require('child_process');
@@ -21,7 +22,8 @@ function temporaryFolder() {
 // The release as a viewer gets it: the zip unpacked into a folder of its own, served as it is.
 function unpackedRelease(zip) {
   const folder = temporaryFolder();
-  const unpack = spawnSync('cmake', ['-E', 'tar', 'xf', path.resolve(zip)], { cwd: folder, encoding: 'utf8' });
+  const unpack = spawnSync('cmake', ['-E', 'tar', 'xf', path.resolve(zip)],
+                           { cwd: folder, encoding: 'utf8' });
   assert.equal(unpack.status, 0, `unpacking ${zip}: ${unpack.stderr}`);
   const [top] = fs.readdirSync(folder);
   return path.join(folder, top);
@@ -63,8 +65,8 @@ async function progressOver(browser, seconds) {
 }
 
 function psnr(first, second) {
-  const run = spawnSync('ffmpeg', ['-hide_banner', '-i', first, '-i', second, '-lavfi', 'psnr', '-f', 'null', '-'],
-                        { encoding: 'utf8' });
+  const run = spawnSync('ffmpeg', ['-hide_banner', '-i', first, '-i', second, '-lavfi', 'psnr',
+                                   '-f', 'null', '-'], { encoding: 'utf8' });
   const found = /average:([0-9.]+|inf)/.exec(run.stderr);
   assert.ok(found, `ffmpeg's PSNR of ${first} and ${second}: ${run.stderr.slice(-500)}`);
   return found[1] === 'inf' ? Infinity : Number(found[1]);
@@ -83,31 +85,36 @@ const cases = {
       const startText = await browser.evaluate('document.getElementById("start").innerText');
       for (const words of ['click or press a key to start', 'moirafest 05', '21 - 23 october 2005'])
         assert.ok(startText.includes(words), `the start screen says "${words}": ${startText}`);
-      assert.equal(await browser.evaluate(page('audioFramesPlayed')), 0, 'no sound before the click');
+      assert.equal(await browser.evaluate(page('audioFramesPlayed')), 0,
+                   'no sound before the click');
       const link = await browser.evaluate(`(() => { const box = document.getElementById('logLink')
         .getBoundingClientRect(); return [box.x + box.width / 2, box.y + box.height / 2]; })()`);
       await browser.click(link[0], link[1]);
       await browser.pressKey('Escape', 'Escape', 27);
       await sleep(0.5);
-      assert.equal(await browser.evaluate(page('phase')), 'ready', 'neither the log link nor Escape starts it');
+      assert.equal(await browser.evaluate(page('phase')), 'ready',
+                   'neither the log link nor Escape starts it');
       assert.equal(await browser.evaluate('document.getElementById("logView").hidden'), false);
       await startShow(browser);
       assert.equal(await browser.evaluate('document.getElementById("start").hidden'), true);
-      assert.equal(await browser.evaluate('document.fullscreenElement === document.documentElement'), true,
-                   'full screen asked for at the click');
+      const fullScreen = 'document.fullscreenElement === document.documentElement';
+      assert.equal(await browser.evaluate(fullScreen), true, 'full screen asked for at the click');
       const playing = await progressOver(browser, 2);
-      assert.ok(playing.music > 0.8 && playing.music < 1.2, `music plays at its rate: ${playing.music}`);
+      assert.ok(playing.music > 0.8 && playing.music < 1.2,
+                `music plays at its rate: ${playing.music}`);
       assert.ok(playing.frames > 5, `frames are shown: ${playing.frames}`);
 
       const log = await browser.evaluate(page('logText'));
       await browser.pressKey('a', 'KeyA', 65);
       await browser.click(200, 200);
       await sleep(1);
-      assert.equal(await browser.evaluate(page('logText')), log, 'a key or a click does not restart the show');
+      assert.equal(await browser.evaluate(page('logText')), log,
+                   'a key or a click does not restart the show');
       assert.equal(await browser.evaluate(page('phase')), 'playing');
 
       const setHidden = (hidden) => browser.evaluate(`Object.defineProperty(document, 'hidden',
-        { configurable: true, get: () => ${hidden} }); document.dispatchEvent(new Event('visibilitychange'))`);
+        { configurable: true, get: () => ${hidden} });
+        document.dispatchEvent(new Event('visibilitychange'))`);
       const clock = 'window.Module.zizidi.clock.now()';
       await setHidden(true);
       await sleep(0.5);
@@ -128,7 +135,8 @@ const cases = {
     const folder = temporaryFolder();
     fs.symlinkSync(path.resolve('data'), path.join(folder, 'data'));
     const desktop = spawn(path.resolve(process.env.ZIZIDI_SHOW), ['--window'],
-                          { cwd: folder, stdio: 'ignore', env: { ...process.env, SDL_AUDIODRIVER: 'dummy' } });
+                          { cwd: folder, stdio: 'ignore',
+                            env: { ...process.env, SDL_AUDIODRIVER: 'dummy' } });
     const logFile = path.join(folder, 'demo.log');
     const readLog = () => (fs.existsSync(logFile) ? fs.readFileSync(logFile, 'latin1') : '');
     for (let waited = 0; !readLog().includes('FMOD: Unpausing...') && waited < 60; waited += 0.2)
@@ -145,8 +153,8 @@ const cases = {
       const pageLog = await browser.evaluate(page('logText'));
       assert.equal(pageLog.replace(/^FMOD: Using Web Audio\n/, 'FMOD: Using dummy\n'), desktopLog);
       await browser.evaluate('document.getElementById("logLink").click()');
-      assert.equal(await browser.evaluate('document.getElementById("logView").textContent'), pageLog,
-                   'the "log" link shows the same lines');
+      const shownLog = await browser.evaluate('document.getElementById("logView").textContent');
+      assert.equal(shownLog, pageLog, 'the "log" link shows the same lines');
     });
   },
 
@@ -158,7 +166,8 @@ const cases = {
     for (const second of seconds) {
       const frames = path.join(folder, `capture-${second}`);
       const capture = spawnSync(path.resolve(process.env.ZIZIDI_CAPTURE),
-        ['--frames', '--from', String(second), '--to', String(second + 0.01), '--out', frames], { encoding: 'utf8' });
+        ['--frames', '--from', String(second), '--to', String(second + 0.01), '--out', frames],
+        { encoding: 'utf8' });
       assert.equal(capture.status, 0, `the capture at ${second} s: ${capture.stderr}`);
       await withPage(site, `?at=${second}`, async (browser) => {
         await browser.waitFor(page('phase === "frame" || window.zizidiPage.phase === "error"'), 60);
@@ -171,7 +180,8 @@ const cases = {
     for (const { second, psnr: decibels } of results)
       console.log(`${String(second).padStart(6)} s  PSNR ${decibels.toFixed(2)} dB`);
     for (const { second, psnr: decibels } of results)
-      assert.ok(decibels >= 35, `the page's frame at ${second} s matches the capture's: ${decibels} dB`);
+      assert.ok(decibels >= 35,
+                `the page's frame at ${second} s matches the capture's: ${decibels} dB`);
     fs.rmSync(folder, { recursive: true, force: true });
   },
 
@@ -182,7 +192,8 @@ const cases = {
     const folder = temporaryFolder();
     const second = 24.25;
     const capture = spawnSync(path.resolve(process.env.ZIZIDI_CAPTURE),
-      ['--frames', '--size', '1280x720', '--from', String(second), '--to', String(second + 0.01), '--out', folder],
+      ['--frames', '--size', '1280x720', '--from', String(second), '--to', String(second + 0.01),
+       '--out', folder],
       { encoding: 'utf8' });
     assert.equal(capture.status, 0, `the capture: ${capture.stderr}`);
     await withPage(site, `?at=${second}&frames=100000`, async (browser) => {
@@ -210,9 +221,12 @@ const cases = {
       await browser.waitFor(page('phase === "error"'), 60);
       // The show, which goes on without the picture as on the desktop, reaches its end of loading.
       await browser.waitFor(page('logText.includes("FMOD: Unpausing...")'), 60);
-      const shown = await browser.evaluate('document.getElementById("error").hidden ? "" : document.getElementById("error").innerText');
-      assert.ok(/data\/text5\.bmp/.test(shown) && /404/.test(shown), `the error on the page: ${shown}`);
-      assert.equal(await browser.evaluate('document.getElementById("start").hidden'), true, 'no start offered');
+      const error = 'document.getElementById("error")';
+      const shown = await browser.evaluate(`${error}.hidden ? "" : ${error}.innerText`);
+      assert.ok(/data\/text5\.bmp/.test(shown) && /404/.test(shown),
+                `the error on the page: ${shown}`);
+      assert.equal(await browser.evaluate('document.getElementById("start").hidden'), true,
+                   'no start offered');
     });
     fs.rmSync(folder, { recursive: true, force: true });
   },
@@ -249,8 +263,10 @@ const cases = {
       assert.equal(ended.frames, 0, 'nothing is drawn after the end');
       await browser.evaluate('document.getElementById("again").click()');
       const again = await progressOver(browser, 2);
-      assert.ok(again.frames > 5 && again.music > 0.8, `watch again plays: ${JSON.stringify(again)}`);
-      assert.equal(unpausing(await browser.evaluate(page('logText'))), 2, 'the music from its start');
+      assert.ok(again.frames > 5 && again.music > 0.8,
+                `watch again plays: ${JSON.stringify(again)}`);
+      assert.equal(unpausing(await browser.evaluate(page('logText'))), 2,
+                   'the music from its start');
     });
   },
 
@@ -260,7 +276,8 @@ const cases = {
       await startShow(browser);
       await browser.waitFor(page('logText.split("FMOD: Unpausing...").length === 3'), 140);
       const playing = await progressOver(browser, 2);
-      assert.ok(playing.frames > 5 && playing.music > 0.8, `the second pass plays: ${JSON.stringify(playing)}`);
+      assert.ok(playing.frames > 5 && playing.music > 0.8,
+                `the second pass plays: ${JSON.stringify(playing)}`);
       assert.equal(await browser.evaluate(page('phase')), 'playing');
     });
   },
