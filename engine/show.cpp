@@ -18,18 +18,14 @@ namespace {
 
 constexpr int windowAlphaBits = 32, windowDepthBits = 24;
 
-// The show whose window is open, whose sound a lost display closes.
-Show* showOnScreen = nullptr;
-
 // Nothing more can be shown once the display is gone, so the show ends at once, saying why.
-[[noreturn]] void EndForLostDisplay(const char* how)
+[[noreturn]] void EndForLostDisplay(const char* how, Show& show)
 {
     char line[256] = {};
     std::snprintf(line, sizeof line, "Error: the display was lost (%s)\n", how);
     LogMessage("%s", line);
     std::fputs(line, stderr);
-    if (showOnScreen)
-        showOnScreen->CloseSound();
+    show.CloseSound();
     _exit(1);
 }
 
@@ -53,7 +49,7 @@ unsigned PlayPositionAtShowTime(double time)
 Show::Show(const ShowSettings& settings)
     : settings(settings),
       music(musicStream, settings.soundDevice),
-      introScene(pictures, music),
+      introScene(pictures),
       sequencer(music, introScene)
 {
 }
@@ -66,8 +62,7 @@ bool Show::OpenWindow()
         glfw2::Terminate();
         return false;
     }
-    showOnScreen = this;
-    glfw2::SetDisplayLostHandler(EndForLostDisplay);
+    glfw2::SetDisplayLostHandler([this](const char* how) { EndForLostDisplay(how, *this); });
     glfw2::SetWindowTitle("moirafest 05 zizidi - Drav+512");
     glfw2::Disable(glfw2::STICKY_KEYS);
     glfw2::SwapInterval(settings.swapInterval);
@@ -85,12 +80,12 @@ void Show::Load()
     glfw2::SetTime(clockAtPlaybackStart);
 }
 
-void Show::DrawFrame(float time)
+void Show::DrawFrame(const FrameInputs& frame)
 {
-    frameTime = time;
+    lastFrame = frame;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    sequencer.Frame(frameTime);
+    sequencer.Frame(frame);
 }
 
 bool Show::PresentFrame()
@@ -107,20 +102,21 @@ bool Show::PresentFrame()
     return true;
 }
 
-void Show::Run()
+bool Show::StepFrame()
 {
-    bool running = !StopRequested();
-    while (running) {
-        float time = NextFrameTime();
-        bool ended = time > showEndTime;
-        if (ended && settings.loop) {
-            time = StartOver();
-            ended = false;
-        }
-        DrawFrame(time);
-        // The pass past the end only clears: the scene draws nothing then, so nothing is shown.
-        running = !ended && PresentFrame();
+    FrameInputs frame = ReadFrameInputs();
+    bool ended = frame.time > showEndTime;
+    if (ended && settings.loop) {
+        frame = StartOver();
+        ended = false;
     }
+    DrawFrame(frame);
+    // The pass past the end only clears: the scene draws nothing then, so nothing is shown.
+    return !ended && PresentFrame();
+}
+
+void Show::End()
+{
     glfw2::Terminate();
     if (StopRequested()) {
         musicStream.Close();
@@ -128,26 +124,34 @@ void Show::Run()
     }
 }
 
-float Show::NextFrameTime()
+void Show::Run()
 {
-    const double clock = glfw2::GetTime();
-    const double time = musicClock.Next(clock, music.PlayPosition(), music.IsPlaying());
-    if (time != clock)
-        glfw2::SetTime(time);
-    return static_cast<float>(time);
+    bool running = !StopRequested();
+    while (running)
+        running = StepFrame();
+    End();
 }
 
-float Show::StartOver()
+FrameInputs Show::ReadFrameInputs()
+{
+    FrameInputs frame;
+    const double clock = glfw2::GetTime();
+    frame.playPosition = music.PlayPosition();
+    frame.musicPlaying = music.IsPlaying();
+    frame.level = music.Level();
+    const double time = musicClock.Next(clock, frame.playPosition, frame.musicPlaying);
+    if (time != clock)
+        glfw2::SetTime(time);
+    frame.time = static_cast<float>(time);
+    return frame;
+}
+
+FrameInputs Show::StartOver()
 {
     sequencer.Restart();
     glfw2::SetTime(clockAtPlaybackStart);
     musicClock = MusicClock();
-    return NextFrameTime();
-}
-
-void Show::FeedMusic(float level, unsigned playPosition)
-{
-    music.Feed(level, playPosition);
+    return ReadFrameInputs();
 }
 
 void Show::CloseSound()

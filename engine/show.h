@@ -10,6 +10,7 @@
 #include "intro/intro_pictures.h"
 #include "intro/intro_scene.h"
 #include "platform/window.h"
+#include "timeline/frame_inputs.h"
 #include "timeline/music_clock.h"
 #include "timeline/music_readings.h"
 #include "timeline/music_stream.h"
@@ -23,15 +24,15 @@ struct ShowSettings {
     int swapInterval = 1;
     // When the show ends, it starts again from its first frame instead.
     bool loop = false;
-    // False for a program that renders offline: no sound device is opened and the music's
-    // readings are fed frame by frame.
+    // False for a program that renders offline and makes each frame's inputs itself: no sound
+    // device is opened.
     bool soundDevice = true;
 };
 
 // What Show::OpenWindow failing to open a window of this mode logs and prints.
 std::string WindowErrorFor(int windowMode);
 
-// The music frames played by show time t, for programs that feed the music's readings.
+// The music frames played by show time t, for programs that make their frames' inputs.
 unsigned PlayPositionAtShowTime(double time);
 
 class Show {
@@ -51,28 +52,30 @@ public:
     // the clock to the show's first reading, 0.1 s.
     void Load();
 
-    // Draws the frame for `time` into the current target: the frame's clear and depth test, then
-    // the sequencer's frame. Nothing is shown yet.
-    void DrawFrame(float time);
+    // Draws the frame for its readings into the current target: the frame's clear and depth
+    // test, then the sequencer's frame. Nothing is shown yet.
+    void DrawFrame(const FrameInputs& frame);
     // Shows the drawn frame, which first processes window events. False once the show should
     // end: Escape was pressed since the window opened, the window is no longer open, or a stop
     // signal came; otherwise refits the picture and its points when the framebuffer's size or the
     // desktop's scale for the window changed.
     bool PresentFrame();
 
-    // The show's own loop: each frame takes its time from the clock, kept on the music, is drawn
-    // and shown, until the show ends; then the window library is shut down. The first frame past
-    // the show's end is where it ends: its pass clears the frame, the scene draws nothing, and
-    // nothing is shown; with settings.loop the show starts over instead, music from the start,
-    // sync points and clock reset, pictures kept. A stop signal during loading leaves no frame to
-    // draw; after a stop signal the sound is closed as well and the process ends by that signal,
-    // so Run does not return.
+    // One frame of the show's own loop: reads the frame's inputs once (the clock, kept on the
+    // music, and the music's play position, level and playing), draws the frame and shows it.
+    // False once the show should end. The first frame past the show's end is where it ends: it
+    // clears the frame, the scene draws nothing, and nothing is shown; with settings.loop the
+    // show starts over instead, music from the start, sync points and clock reset, pictures kept.
+    bool StepFrame();
+    // Shuts the window library down once the frames have ended; after a stop signal it closes the
+    // sound as well and ends the process by that signal, so it does not return.
+    void End();
+    // The show's own loop: frames until the show ends, then the end. A stop signal during loading
+    // leaves no frame to draw.
     void Run();
 
-    // The time of the frame drawn last; 0 before the first.
-    float FrameTime() const { return frameTime; }
-    // From now on every frame sees this music level and play position.
-    void FeedMusic(float level, unsigned playPosition);
+    // The readings of the frame drawn last; all zero before the first.
+    const FrameInputs& LastFrame() const { return lastFrame; }
     // Stops the music and shuts the sound system down.
     void CloseSound();
     // For a picture drawn this many times the height of the show's window.
@@ -80,11 +83,11 @@ public:
     ESDevILTexture& LogoTexture() { return pictures.logoTexture; }
 
 private:
-    // The clock's reading for the next frame, taken back to the music when the two have drifted
-    // apart.
-    float NextFrameTime();
-    // The first frame time of the show played again from its start.
-    float StartOver();
+    // The one reading of the next frame's inputs: the clock, taken back to the music when the two
+    // have drifted apart, and the music's.
+    FrameInputs ReadFrameInputs();
+    // The first frame's inputs of the show played again from its start.
+    FrameInputs StartOver();
 
     const ShowSettings settings;
     // Built in this order and destroyed in reverse: the pictures and the box, the music, the
@@ -96,5 +99,5 @@ private:
     Sequencer sequencer;
     MusicClock musicClock;
     ScreenFit screenFit;
-    float frameTime = 0.0f;
+    FrameInputs lastFrame;
 };

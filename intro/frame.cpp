@@ -11,25 +11,25 @@
 #include "intro/point_field.h"
 #include "intro/square_view.h"
 
-void IntroScene::Render(float time)
+void IntroScene::Render(const FrameInputs& frame)
 {
     const unsigned char* logoPixels = pictures.logoTexture.GetData();
     glDisable(GL_BLEND);
     glDisable(GL_LIGHTING);
 
-    if (time > showEndTime)
+    if (frame.time > showEndTime)
         return;
 
     LoadSquareView();
-    if (time > pullBackStartTime)
-        glTranslatef(0.0f, 0.0f, PullBackDepth(time));
-    const float frameLevel = FrameLevel(level.Level());
+    if (frame.time > pullBackStartTime)
+        glTranslatef(0.0f, 0.0f, PullBackDepth(frame.time));
+    const float frameLevel = FrameLevel(frame.level);
 
-    DrawPointField(time, frameLevel, pixelScale);
+    DrawPointField(frame.time, frameLevel, pixelScale);
     const std::size_t logoPixelCount
         = std::size_t(pictures.logoTexture.info.Width) * pictures.logoTexture.info.Height;
-    DrawColumnGrid(time, frameLevel, logoPixels, logoPixelCount, pictures.greyTextureB,
+    DrawColumnGrid(frame.time, frameLevel, logoPixels, logoPixelCount, pictures.greyTextureB,
                    pictures.columnBox);
-    if (time < captionEndTime)
-        DrawCaptions(time, frameLevel, pictures.captionSlots);
+    if (frame.time < captionEndTime)
+        DrawCaptions(frame.time, frameLevel, pictures.captionSlots);
 }

@@ -2,15 +2,14 @@
 #pragma once
 
 #include "intro/intro_pictures.h"
-#include "timeline/level_source.h"
 #include "timeline/scene.h"
 
 class IntroScene : public Scene {
 public:
-    IntroScene(IntroPictures& pictures, LevelSource& level) : pictures(pictures), level(level) {}
+    explicit IntroScene(IntroPictures& pictures) : pictures(pictures) {}
 
     // Past the show's end it draws nothing; ending the show is the frame pass's business.
-    void Render(float time) override;
+    void Render(const FrameInputs& frame) override;
     bool Load(const char* arg) override;
     void Enter(float time, int index) override;
 
@@ -18,10 +17,10 @@ public:
     // sized in pixels keeps its look; 1 in the show.
     void SetPixelScale(float scale) { pixelScale = scale; }
 
-    float startTime = 0.0f;
-
 private:
     IntroPictures& pictures;
-    LevelSource& level;
+    // The time of the first Enter since the last reset: the scene's record of when it began.
+    // Nothing reads it, as every frame is drawn from its own time.
+    float startTime = 0.0f;
     float pixelScale = 1.0f;
 };

@@ -58,7 +58,7 @@ void SwapBuffers();
 // gone or its connection broken, or the window destroyed by another client. A handler must end
 // the process; it runs after the library is shut down where the display still answers, and the
 // process ends with code 1 should it return.
-using DisplayLostHandler = void (*)(const char* how);
+using DisplayLostHandler = std::function<void(const char* how)>;
 // A lost display is noticed at once when the connection breaks, and at the next swap when the
 // window was destroyed.
 void SetDisplayLostHandler(DisplayLostHandler handler);

@@ -3,10 +3,8 @@
 #pragma once
 
 #include "sound/fsound.h"
-#include "timeline/level_source.h"
-#include "timeline/play_position_source.h"
 
-class Music : public LevelSource, public PlayPositionSource {
+class Music {
 public:
     virtual void Open(const char* path, int outputType) = 0;
     // name must stay valid while the music is open.
@@ -18,6 +16,10 @@ public:
     virtual void Reopen() = 0;
     // True from Play until the last frame of the music has gone to the device.
     virtual bool IsPlaying() = 0;
+    // The combined output level.
+    virtual float Level() = 0;
+    // PCM frames played since playback started.
+    virtual unsigned PlayPosition() = 0;
 
 protected:
     ~Music() = default;

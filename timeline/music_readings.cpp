@@ -1,4 +1,4 @@
-// The stream's calls passed on while it has a device, and the switch to fed readings.
+// The stream's calls passed on while it has a device; silence without one.
 #include "timeline/music_readings.h"
 
 void MusicReadings::Open(const char* path, int outputType)
@@ -33,26 +33,15 @@ void MusicReadings::Reopen()
 
 bool MusicReadings::IsPlaying()
 {
-    return !fed && onDevice && stream.IsPlaying();
-}
-
-void MusicReadings::Feed(float level, unsigned playPosition)
-{
-    fed = true;
-    fedLevel = level;
-    fedPlayPosition = playPosition;
+    return onDevice && stream.IsPlaying();
 }
 
 float MusicReadings::Level()
 {
-    if (fed)
-        return fedLevel;
     return onDevice ? stream.Level() : 0.0f;
 }
 
 unsigned MusicReadings::PlayPosition()
 {
-    if (fed)
-        return fedPlayPosition;
     return onDevice ? stream.PlayPosition() : 0u;
 }

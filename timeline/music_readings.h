@@ -1,5 +1,5 @@
-// The show's music as the scene and the sequencer see it: the stream on the sound device, or, for
-// a program that renders offline, no device at all and readings fed frame by frame.
+// The show's music as the sequencer and the show see it: the stream on the sound device, or, for
+// a program that renders offline and makes each frame's readings itself, no music at all.
 #pragma once
 
 #include "timeline/music.h"
@@ -7,7 +7,8 @@
 
 class MusicReadings final : public Music {
 public:
-    // With onDevice false the stream is never opened or played: no sound system starts.
+    // With onDevice false the stream is never opened or played: no sound system starts, and the
+    // music reads silent, at its start and not playing.
     MusicReadings(MusicStream& stream, bool onDevice) : stream(stream), onDevice(onDevice) {}
 
     void Open(const char* path, int outputType) override;
@@ -15,19 +16,11 @@ public:
     void SetSyncCallback(FSOUND_STREAMCALLBACK callback) override;
     void Play() override;
     void Reopen() override;
-    // False while the readings are fed.
     bool IsPlaying() override;
-
-    // From now on the readings are these values; the stream is no longer asked.
-    void Feed(float level, unsigned playPosition);
-
     float Level() override;
     unsigned PlayPosition() override;
 
 private:
     MusicStream& stream;
     const bool onDevice;
-    bool fed = false;
-    float fedLevel = 0.0f;
-    unsigned fedPlayPosition = 0;
 };

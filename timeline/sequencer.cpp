@@ -64,12 +64,21 @@ bool Sequencer::Load(const char* path)
         return false;
     scenes[0] = &intro;
 
+    // The warm-up frame, before playback: time 0, and the level the music reads before it plays.
+    FrameInputs warmUp;
+    warmUp.level = music.Level();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
-    intro.Render(0.0f);
+    intro.Render(warmUp);
     glPopAttrib();
 
     music.Play();
     return true;
+}
+
+void Sequencer::PutScene(unsigned entry, Scene& scene)
+{
+    if (entry > 0 && entry < sceneTableSize)
+        scenes[entry] = &scene;
 }
 
 void Sequencer::RegisterSyncPoints()
@@ -92,7 +101,6 @@ void Sequencer::Restart()
     sceneIndex = 0;
     entered = false;
     lastHandledIndex = -1;
-    sceneTime = 0.0f;
     passedIndex = -1;
     for (Scene* scene : scenes) {
         if (scene)
@@ -101,49 +109,50 @@ void Sequencer::Restart()
     music.Play();
 }
 
-void Sequencer::Frame(float frameTime)
+void Sequencer::Frame(const FrameInputs& frame)
 {
     glEnable(GL_DEPTH_TEST);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    sceneTime = frameTime;
+    // The scene sees the frame's readings, at time 0 in the frame that wraps to the first scene.
+    FrameInputs sceneFrame = frame;
 
-    PollPlayPosition();
+    TakeOverPassedSyncPoint(frame.playPosition);
     if (requestedIndex != lastHandledIndex) {
         entered = false;
         currentIndex = requestedIndex;
         lastHandledIndex = requestedIndex;
         ResetTextureUnits();
-        if (IsSceneMarker(records[currentIndex]))
-            LeaveScene();
+        if (IsSceneMarker(records[currentIndex]) && LeaveScene())
+            sceneFrame.time = 0.0f;
     }
 
     Scene& scene = *scenes[sceneIndex];
     if (!entered) {
         entered = true;
-        scene.Enter(sceneTime, requestedIndex);
+        scene.Enter(sceneFrame.time, requestedIndex);
     }
-    scene.Render(sceneTime);
+    scene.Render(sceneFrame);
 }
 
-void Sequencer::PollPlayPosition()
+void Sequencer::TakeOverPassedSyncPoint(unsigned playPosition)
 {
-    int passed = MostRecentlyPassedIndex(records, count, music.PlayPosition());
+    int passed = MostRecentlyPassedIndex(records, count, playPosition);
     if (passed != passedIndex) {
         passedIndex = passed;
         requestedIndex = passed;
     }
 }
 
-void Sequencer::LeaveScene()
+bool Sequencer::LeaveScene()
 {
     scenes[sceneIndex]->entered = false;
     ++sceneIndex;
     // An empty entry wraps as the end of the table does, so no call goes through it.
-    if (sceneIndex > 1 || !scenes[sceneIndex]) {
-        sceneIndex = 0;
-        requestedIndex = 0;
-        currentIndex = 0;
-        lastHandledIndex = 0;
-        sceneTime = 0.0f;
-    }
+    if (sceneIndex <= 1 && scenes[sceneIndex])
+        return false;
+    sceneIndex = 0;
+    requestedIndex = 0;
+    currentIndex = 0;
+    lastHandledIndex = 0;
+    return true;
 }

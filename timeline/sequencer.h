@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "sound/fsound.h"
+#include "timeline/frame_inputs.h"
 #include "timeline/music.h"
 #include "timeline/scene.h"
 #include "timeline/sync_point.h"
@@ -22,21 +23,44 @@ int MostRecentlyPassedIndex(const SyncPoint* records, uint32_t count, unsigned p
 // A name holding "<scene_" anywhere, in that case, moves the sequencer to the next scene.
 bool IsSceneMarker(const SyncPoint& point);
 
+// Where the timeline stands, as a copy to look at.
+struct SequencerView {
+    // The sync point taken over last, -1 before any.
+    int requestedIndex;
+    // The records the file stated, up to the capacity.
+    uint32_t count;
+    // The entry of the scene table that runs.
+    unsigned sceneIndex;
+};
+
 class Sequencer {
 public:
-    // The sync points are taken over as music's play position passes them.
+    // The sync points are taken over as the frames' play position passes them.
     Sequencer(Music& music, Scene& intro) : music(music), intro(intro) {}
 
-    // Opens the music, registers the sync points of the file at path, loads the intro scene,
-    // draws a warm-up frame and starts playback. False when a stop request cut it short, after
-    // the music opened or the scene loaded; nothing plays then.
+    // Opens the music, registers the sync points of the file at path, loads the intro scene into
+    // entry 0, draws a warm-up frame and starts playback. False when a stop request cut it short,
+    // after the music opened or the scene loaded; nothing plays then.
     bool Load(const char* path);
-    // Runs one frame at frameTime, the clock reading of the frame; Load has run before.
-    void Frame(float frameTime);
+    // Puts a scene in an entry of the scene table past the intro's; the first scene marker moves
+    // to entry 1. The show runs its intro alone.
+    void PutScene(unsigned entry, Scene& scene);
+    // Runs one frame from its readings; Load has run before.
+    void Frame(const FrameInputs& frame);
     // Starts the show over once Load has run: the music plays again from its start with the same
     // sync points, and the timeline is as before the first frame. The scenes keep what they loaded.
     void Restart();
 
+    SequencerView View() const { return {requestedIndex, count, sceneIndex}; }
+
+private:
+    void RegisterSyncPoints();
+    void TakeOverPassedSyncPoint(unsigned playPosition);
+    // Leaves the current scene at a marker; true when that wrapped to the first scene.
+    bool LeaveScene();
+
+    Music& music;
+    Scene& intro;
     int requestedIndex = -1;
     SyncPoint records[syncPointCapacity] = {};
     uint32_t count = 0;
@@ -46,17 +70,9 @@ public:
     Scene* scenes[sceneTableSize] = {};
     // The names as registered with the stream: always NUL-terminated, all 64 bytes kept.
     char registeredNames[syncPointCapacity][syncNameSize + 1] = {};
-private:
-    void RegisterSyncPoints();
-    void PollPlayPosition();
-    void LeaveScene();
-
-    Music& music;
-    Scene& intro;
-    // The sync index Frame handled last, and the time passed to the current scene.
+    // The sync index Frame handled last.
     int lastHandledIndex = -1;
-    float sceneTime = 0.0f;
-    // The record passed last as the previous poll saw it. requestedIndex learns only of a change
+    // The record passed last as the previous frame saw it. requestedIndex learns only of a change
     // to it, so a scene wrap's 0 stands until playback passes the next sync point.
     int passedIndex = -1;
 };

@@ -137,7 +137,7 @@ protected:
     void RunNoting(Show& show)
     {
         glfw2::SetBeforeSwap([&] {
-            shownFrameTimes.push_back(show.FrameTime());
+            shownFrameTimes.push_back(show.LastFrame().time);
             drawnPixels.push_back(DrawnPixels());
         });
         show.Run();
@@ -213,7 +213,7 @@ TEST_F(ShowInProcess, EndsAtTheFirstFramePastItsEndWithoutShowingItAndCanStartAg
         ASSERT_FALSE(shownFrameTimes.empty());
         EXPECT_GE(shownFrameTimes.front(), 106.9f);
         EXPECT_LE(shownFrameTimes.back(), 107.0f) << "a frame past the end is never shown";
-        EXPECT_GT(show.FrameTime(), 107.0f) << "the pass past the end is where it stops";
+        EXPECT_GT(show.LastFrame().time, 107.0f) << "the pass past the end is where it stops";
         EXPECT_EQ(glfw2::GetWindowParam(glfw2::OPENED), 0) << "the window library is shut down";
     }
 }

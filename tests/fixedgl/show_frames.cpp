@@ -15,7 +15,6 @@
 #include "intro/intro_scene.h"
 #include "intro/loading_sequence.h"
 #include "facts/show_facts.h"
-#include "tests/intro/fixed_level.h"
 
 namespace {
 
@@ -77,14 +76,16 @@ void DrawLoadingScreen(IntroPictures& pictures)
     DrawProgressBar(halfFullBar);
 }
 
-// One pass of the show's frame loop with the level fixed.
-void DrawFrame(IntroScene& scene, FixedLevel& level, const ShowFrame& frame)
+// One pass of the show's frame loop at the frame's time and level.
+void DrawFrame(IntroScene& scene, const ShowFrame& frame)
 {
-    level.value = frame.level;
+    FrameInputs inputs;
+    inputs.time = frame.time;
+    inputs.level = frame.level;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    scene.Render(frame.time);
+    scene.Render(inputs);
 }
 
 void Scissor(const PixelRect& rect)
@@ -95,7 +96,7 @@ void Scissor(const PixelRect& rect)
 // The frame as the screen fit draws it into a window of 800 x 480 (the lower part of the
 // 800 x 600 surface, the rest cleared black): the picture's viewport and scissor, the show's
 // clears held inside it, then the bars at the sides cleared black before the swap.
-void DrawLetterboxedFrame(IntroScene& scene, FixedLevel& level, const ShowFrame& frame)
+void DrawLetterboxedFrame(IntroScene& scene, const ShowFrame& frame)
 {
     constexpr int windowWidth = showWidth, windowHeight = 480;
     ClearInBlack([] { glClear(GL_COLOR_BUFFER_BIT); });
@@ -103,7 +104,7 @@ void DrawLetterboxedFrame(IntroScene& scene, FixedLevel& level, const ShowFrame&
     glViewport(picture.x, picture.y, picture.width, picture.height);
     Scissor(picture);
     glEnable(GL_SCISSOR_TEST);
-    DrawFrame(scene, level, frame);
+    DrawFrame(scene, frame);
     ClearInBlack([&] {
         for (const PixelRect& bar : LetterboxBars(windowWidth, windowHeight)) {
             Scissor(bar);
@@ -149,9 +150,8 @@ bool ParseShowFrames(int argc, char** argv, int first, std::vector<ShowFrame>& f
 int DrawShowFrames(const std::string& directory, const std::vector<ShowFrame>& frames,
                    FrameReader readFrame)
 {
-    FixedLevel level;
     IntroPictures pictures;
-    IntroScene scene(pictures, level);
+    IntroScene scene(pictures);
     SetUpShowGl();
     RunLoadingSequence(pictures);
     DrawLoadingScreen(pictures);
@@ -160,14 +160,14 @@ int DrawShowFrames(const std::string& directory, const std::vector<ShowFrame>& f
 
     // The warm-up frame compiles the box, as the sequencer draws it before the music starts.
     glPushAttrib(GL_ALL_ATTRIB_BITS);
-    scene.Render(0.0f);
+    scene.Render(FrameInputs{});
     glPopAttrib();
     for (const ShowFrame& frame : frames) {
         scene.SetPixelScale(frame.pixelScale);
         if (frame.letterboxed)
-            DrawLetterboxedFrame(scene, level, frame);
+            DrawLetterboxedFrame(scene, frame);
         else
-            DrawFrame(scene, level, frame);
+            DrawFrame(scene, frame);
         const bool written = WriteFrame(directory + "/" + frame.name + ".ppm", readFrame);
         if (frame.letterboxed)
             EndLetterbox();

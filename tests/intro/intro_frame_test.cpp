@@ -15,7 +15,6 @@
 #include "intro/show_gl.h"
 #include "platform/window.h"
 #include "tests/gfx/texture_readback.h"
-#include "tests/intro/fixed_level.h"
 #include "tests/support/gl_test_window.h"
 #include "tests/support/scoped_work_dir.h"
 
@@ -87,7 +86,7 @@ protected:
         RunLoadingSequence(pictures);
         // The warm-up frame compiles the box with the texture coordinates 0 to 1.
         glPushAttrib(GL_ALL_ATTRIB_BITS);
-        scene.Render(0.0f);
+        scene.Render(FrameInputs{});
         glPopAttrib();
     }
 
@@ -98,11 +97,13 @@ protected:
     // Draws one frame as the frame loop does and reads back what the window would show.
     static Screen RenderAt(float t, float streamLevel)
     {
-        level.value = streamLevel;
+        FrameInputs frame;
+        frame.time = t;
+        frame.level = streamLevel;
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        scene.Render(t);
+        scene.Render(frame);
         Screen screen;
         glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -134,16 +135,14 @@ protected:
 
     static std::unique_ptr<ScopedWorkDir> workDir;
     static bool windowOpen;
-    static FixedLevel level;
     static IntroPictures pictures;
     static IntroScene scene;
 };
 
 std::unique_ptr<ScopedWorkDir> IntroFrameTest::workDir;
 bool IntroFrameTest::windowOpen = false;
-FixedLevel IntroFrameTest::level;
 IntroPictures IntroFrameTest::pictures;
-IntroScene IntroFrameTest::scene(IntroFrameTest::pictures, IntroFrameTest::level);
+IntroScene IntroFrameTest::scene(IntroFrameTest::pictures);
 
 // The resting caption square: 20.9 % to 79.1 % of the width, from the centre line up past the top.
 const PixelBox captionSquare

@@ -133,20 +133,21 @@ TEST_F(LiveSound, TheSequencerTakesOverEachSyncPointAsPlaybackPassesIt)
     sequencer->Load("./data/syncpoints.ess");
     EXPECT_EQ(calls, (std::vector<std::string>{"intro.Load(\"\")", "intro.Render(0)"}));
 
-    // The index each frame takes over, and the play position right after that frame.
+    // The index each frame takes over, and that frame's play position.
     struct Takeover {
         int index;
         unsigned position;
     };
     std::vector<Takeover> takeovers;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    float frameTime = 0.0f;
-    while (music.PlayPosition() < 26460 && std::chrono::steady_clock::now() < end) {
-        int handled = sequencer->requestedIndex;
-        frameTime += 0.005f;
-        sequencer->Frame(frameTime);
-        if (sequencer->requestedIndex != handled)
-            takeovers.push_back({sequencer->requestedIndex, music.PlayPosition()});
+    FrameInputs frame;
+    while (frame.playPosition < 26460 && std::chrono::steady_clock::now() < end) {
+        int handled = sequencer->View().requestedIndex;
+        frame.time += 0.005f;
+        frame.playPosition = music.PlayPosition();
+        sequencer->Frame(frame);
+        if (sequencer->View().requestedIndex != handled)
+            takeovers.push_back({sequencer->View().requestedIndex, frame.playPosition});
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 

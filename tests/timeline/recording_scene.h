@@ -12,7 +12,11 @@ class RecordingScene : public Scene {
 public:
     RecordingScene(const char* name, std::vector<std::string>& calls) : name(name), calls(calls) {}
 
-    void Render(float time) override { Record("Render(%g)", time); }
+    void Render(const FrameInputs& frame) override
+    {
+        Record("Render(%g)", frame.time);
+        lastFrame = frame;
+    }
     bool Load(const char* arg) override
     {
         calls.push_back(name + ".Load(\"" + arg + "\")");
@@ -20,6 +24,9 @@ public:
     }
     // Leaves entered alone, so a test sees only what the sequencer writes to it.
     void Enter(float time, int index) override { Record("Enter(%g, %d)", time, index); }
+
+    // The readings of the last Render.
+    FrameInputs lastFrame;
 
 private:
     __attribute__((format(printf, 2, 3))) void Record(const char* format, ...)

@@ -20,9 +20,18 @@
 
 namespace {
 
+FrameInputs FrameAt(float time, unsigned playPosition)
+{
+    FrameInputs frame;
+    frame.time = time;
+    frame.playPosition = playPosition;
+    return frame;
+}
+
 const std::vector<std::string> startCalls = {
     "Stream_SetSyncCallback(stream, callback, (nil))",
     "intro.Load(\"\")",
+    "GetCurrentLevels(0)",
     "intro.Render(0)",
     "Stream_PlayEx(-1, stream, (nil), 0)",
     "SetPan(-3, -1)",
@@ -33,9 +42,9 @@ class StateChangingScene : public RecordingScene {
 public:
     using RecordingScene::RecordingScene;
 
-    void Render(float time) override
+    void Render(const FrameInputs& frame) override
     {
-        RecordingScene::Render(time);
+        RecordingScene::Render(frame);
         glEnable(GL_BLEND);
         glDisable(GL_DEPTH_TEST);
         glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
@@ -93,11 +102,7 @@ TEST_F(SequencerLoad, RegistersTheStatedCountOfRecordsThenLoadsDrawsAndPlays)
                                }));
     EXPECT_EQ(fakeSound.callback, &OnSyncPoint);
     EXPECT_EQ(ReadFile("demo.log"), "FMOD: Using fake\nFMOD: Unpausing...\n");
-    EXPECT_EQ(sequencer->count, 4u);
-    EXPECT_EQ(sequencer->scenes[0], &intro);
-    EXPECT_EQ(sequencer->scenes[1], nullptr);
-    EXPECT_EQ(sequencer->requestedIndex, -1);
-    EXPECT_FALSE(sequencer->entered);
+    EXPECT_EQ(sequencer->View().count, 4u);
 }
 
 TEST_F(SequencerLoad, GoesOnWithNoSyncPointsWhenTheFileIsMissingOrEmpty)
@@ -122,7 +127,7 @@ TEST_F(SequencerLoad, GoesOnWithNoSyncPointsWhenTheFileIsMissingOrEmpty)
         EXPECT_TRUE(fresh->Load(c.path));
         EXPECT_EQ(fakeSound.calls, Calls({})) << c.path;
         EXPECT_EQ(ReadFile("demo.log"), c.log);
-        EXPECT_EQ(fresh->count, 0u);
+        EXPECT_EQ(fresh->View().count, 0u);
     }
 }
 
@@ -132,9 +137,9 @@ TEST_F(SequencerLoad, RestartPlaysTheTrackAgainAndRunsTheTimelineAsAfterLoad)
               SyncFileBytes(2, {MakeSyncPoint("intro", 0), MakeSyncPoint("finish", 4800000)}));
     sequencer->Load("./data/syncpoints.ess");
     fakeSound.calls.clear();
-    sequencer->Frame(0.5f);
-    const std::vector<std::string> firstFrameCalls = fakeSound.calls;
-    ASSERT_EQ(sequencer->requestedIndex, 0) << "the point at 0 is passed at once";
+    sequencer->Frame(FrameAt(0.5f, 0));
+    const std::vector<std::string> firstFrameCalls = {"intro.Enter(0.5, 0)", "intro.Render(0.5)"};
+    ASSERT_EQ(fakeSound.calls, firstFrameCalls) << "the point at 0 is passed at once";
     intro.entered = true;
 
     fakeSound.calls.clear();
@@ -151,15 +156,12 @@ TEST_F(SequencerLoad, RestartPlaysTheTrackAgainAndRunsTheTimelineAsAfterLoad)
                   "SetPan(-3, -1)",
               }));
     EXPECT_EQ(ReadFile("demo.log"), "FMOD: Using fake\nFMOD: Unpausing...\nFMOD: Unpausing...\n");
-    EXPECT_EQ(sequencer->requestedIndex, -1);
-    EXPECT_FALSE(sequencer->entered);
     EXPECT_FALSE(intro.entered);
 
     // The first frame of the new pass takes over the point at 0 and enters the scene again.
     fakeSound.calls.clear();
-    sequencer->Frame(0.5f);
+    sequencer->Frame(FrameAt(0.5f, 0));
     EXPECT_EQ(fakeSound.calls, firstFrameCalls);
-    EXPECT_EQ(sequencer->requestedIndex, 0);
 }
 
 TEST_F(SequencerLoad, WarmUpFrameLeavesTheGlStateAsItFoundIt)

@@ -29,10 +29,13 @@ template <typename DrawOne> double MillisecondsPerFrame(int frames, DrawOne draw
 FrameCosts TimeFrames(Show& show, float t, float level, int frames)
 {
     // The frame at t sees the level held and the sync points playback has passed by then.
-    show.FeedMusic(level, PlayPositionAtShowTime(t));
+    FrameInputs frame;
+    frame.time = t;
+    frame.playPosition = PlayPositionAtShowTime(t);
+    frame.level = level;
     FrameCosts costs{};
     costs.shownMs = MillisecondsPerFrame(frames, [&] {
-        show.DrawFrame(t);
+        show.DrawFrame(frame);
         show.PresentFrame();
         glFinish();
     });
@@ -42,7 +45,7 @@ FrameCosts TimeFrames(Show& show, float t, float level, int frames)
     glScissor(0, 0, 1, 1);
     glEnable(GL_SCISSOR_TEST);
     costs.issuedMs = MillisecondsPerFrame(frames, [&] {
-        show.DrawFrame(t);
+        show.DrawFrame(frame);
         glFinish();
     });
     glPopAttrib();
@@ -51,7 +54,7 @@ FrameCosts TimeFrames(Show& show, float t, float level, int frames)
     const GLuint list = glGenLists(1);
     costs.recordedMs = MillisecondsPerFrame(frames, [&] {
         glNewList(list, GL_COMPILE);
-        show.DrawFrame(t);
+        show.DrawFrame(frame);
         glEndList();
     });
     glDeleteLists(list, 1);

@@ -24,8 +24,7 @@ bool StartShowAndShowFirstFrame(Show& show)
     if (!show.OpenWindow())
         return false;
     show.Load();
-    show.DrawFrame(static_cast<float>(glfw2::GetTime()));
-    show.PresentFrame();
+    show.StepFrame();
     glFinish();
     return true;
 }

@@ -101,9 +101,13 @@ int main(int argc, char** argv)
     // while the next frame is drawn, and the encoder works on N while N + 2 is drawn.
     int64_t frame = range.first;
     for (; frame < range.end && !StopRequested(); ++frame) {
+        // The frame's inputs as the live show would read them at this frame's time.
         const int64_t played = MusicFrameOfFrame(frame, options.fps);
-        show.Draw(ShowTimeOfFrame(frame, options.fps), LevelAt(music, played),
-                  static_cast<unsigned>(played));
+        FrameInputs inputs;
+        inputs.time = ShowTimeOfFrame(frame, options.fps);
+        inputs.playPosition = static_cast<unsigned>(played);
+        inputs.level = LevelAt(music, played);
+        show.Draw(inputs);
         if (show.FramesWaiting() == OffscreenTarget::slotCount && !writeOldestFrame())
             return Fail(error, exitFailed);
     }

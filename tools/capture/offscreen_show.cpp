@@ -1,5 +1,5 @@
-// The capture's side of the show's frame pass: readings fed in, frames drawn in turn into the
-// target's framebuffers, each read back as soon as it is drawn and taken a frame later.
+// The capture's side of the show's frame pass: frames drawn from the caller's inputs in turn
+// into the target's framebuffers, each read back as soon as it is drawn and taken a frame later.
 #include "tools/capture/offscreen_show.h"
 
 #include "engine/letterbox.h"
@@ -43,11 +43,10 @@ void OffscreenShow::Load()
     show->Load();
 }
 
-void OffscreenShow::Draw(float time, float level, unsigned playPosition)
+void OffscreenShow::Draw(const FrameInputs& frame)
 {
     target.BindForDrawing(nextSlot);
-    show->FeedMusic(level, playPosition);
-    show->DrawFrame(time);
+    show->DrawFrame(frame);
     target.StartReadback(nextSlot);
     nextSlot = (nextSlot + 1) % OffscreenTarget::slotCount;
     ++waiting;

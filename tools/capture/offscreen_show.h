@@ -1,5 +1,5 @@
 // The show drawn into offscreen framebuffers in a hidden window through the show's own start-up
-// and frame pass, at times, music levels and play positions the caller chooses.
+// and frame pass, from frame inputs the caller makes.
 #pragma once
 
 #include <memory>
@@ -19,10 +19,9 @@ public:
     // The show's loading without its music: the loading sequence and the warm-up frame, drawn
     // offscreen.
     void Load();
-    // Draws the frame the show draws at show time t when the music's level is L and playback has
-    // reached playPosition into the next free framebuffer, and starts reading it back. Call only
-    // while FramesWaiting() is below OffscreenTarget::slotCount.
-    void Draw(float time, float level, unsigned playPosition);
+    // Draws the frame the show draws from these inputs into the next free framebuffer, and starts
+    // reading it back. Call only while FramesWaiting() is below OffscreenTarget::slotCount.
+    void Draw(const FrameInputs& frame);
     // Frames drawn and not yet taken.
     int FramesWaiting() const { return waiting; }
     // The oldest frame not yet taken, once its read-back is done: RGB, rows bottom-up, no
