@@ -16,45 +16,59 @@ namespace glfw2 {
 
 namespace {
 
-bool initialised = false;
-GLFWwindow* window = nullptr;
-std::function<void()> beforeSwap;
-bool escapePressed = false;
-bool framebufferChanged = false;
-int chosenMonitor = 0;
-std::string lastError;
-DisplayLostHandler displayLost = nullptr;
+// Everything the mapping keeps between calls. The window's event callbacks reach it through the
+// window's user pointer; the calls, which name no window, and the library's error callback,
+// which gets none, reach the one instance below.
+struct WindowMapping {
+    bool initialised = false;
+    // The monitor the next OpenWindow uses, as ChooseMonitor numbers them; 0 leaves it open.
+    int chosenMonitor = 0;
+    std::string lastError;
+    GLFWwindow* window = nullptr;
+    // Latched from the events until taken, so that what happens between two polls counts.
+    bool escapePressed = false;
+    bool framebufferChanged = false;
+    std::function<void()> beforeSwap;
+    DisplayLostHandler displayLost;
+};
+
+WindowMapping mapping;
+
+WindowMapping& MappingOf(GLFWwindow* window)
+{
+    return *static_cast<WindowMapping*>(glfwGetWindowUserPointer(window));
+}
 
 void NoteError(int, const char* description)
 {
-    lastError = description ? description : "";
+    mapping.lastError = description ? description : "";
 }
 
 // Presses are latched from the events, so a tap that ends before the next poll still counts.
-void NoteKey(GLFWwindow*, int key, int, int action, int)
+void NoteKey(GLFWwindow* window, int key, int, int action, int)
 {
     if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS)
-        escapePressed = true;
+        MappingOf(window).escapePressed = true;
 }
 
-void NoteFramebufferSize(GLFWwindow*, int, int)
+void NoteFramebufferSize(GLFWwindow* window, int, int)
 {
-    framebufferChanged = true;
+    MappingOf(window).framebufferChanged = true;
 }
 
-void NoteContentScale(GLFWwindow*, float, float)
+void NoteContentScale(GLFWwindow* window, float, float)
 {
-    framebufferChanged = true;
+    MappingOf(window).framebufferChanged = true;
 }
 
 // The chosen monitor, or the primary one when none was chosen; null when it is gone.
 GLFWmonitor* MonitorToFill()
 {
-    if (chosenMonitor == 0)
+    if (mapping.chosenMonitor == 0)
         return glfwGetPrimaryMonitor();
     int count = 0;
     GLFWmonitor** monitors = glfwGetMonitors(&count);
-    return chosenMonitor <= count ? monitors[chosenMonitor - 1] : nullptr;
+    return mapping.chosenMonitor <= count ? monitors[mapping.chosenMonitor - 1] : nullptr;
 }
 
 // Centres the window on the chosen monitor's work area, then shows it.
@@ -62,9 +76,10 @@ void ShowCentredOnChosenMonitor()
 {
     int areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0, width = 0, height = 0;
     glfwGetMonitorWorkarea(MonitorToFill(), &areaX, &areaY, &areaWidth, &areaHeight);
-    glfwGetWindowSize(window, &width, &height);
-    glfwSetWindowPos(window, areaX + (areaWidth - width) / 2, areaY + (areaHeight - height) / 2);
-    glfwShowWindow(window);
+    glfwGetWindowSize(mapping.window, &width, &height);
+    glfwSetWindowPos(mapping.window, areaX + (areaWidth - width) / 2,
+                     areaY + (areaHeight - height) / 2);
+    glfwShowWindow(mapping.window);
 }
 
 // A closed full-screen window would otherwise stand frozen, holding the video mode, until the
@@ -72,33 +87,33 @@ void ShowCentredOnChosenMonitor()
 void LeaveTheScreen()
 {
     int width = 0, height = 0;
-    glfwGetWindowSize(window, &width, &height);
-    if (glfwGetWindowMonitor(window))
-        glfwSetWindowMonitor(window, nullptr, 0, 0, width, height, GLFW_DONT_CARE);
-    glfwHideWindow(window);
+    glfwGetWindowSize(mapping.window, &width, &height);
+    if (glfwGetWindowMonitor(mapping.window))
+        glfwSetWindowMonitor(mapping.window, nullptr, 0, 0, width, height, GLFW_DONT_CARE);
+    glfwHideWindow(mapping.window);
 }
 
 // The connection is gone, so nothing more may be asked of the library: it is left as it is.
 void EndForBrokenConnection()
 {
-    window = nullptr;
-    initialised = false;
-    if (displayLost)
-        displayLost("the connection to the display broke");
+    mapping.window = nullptr;
+    mapping.initialised = false;
+    if (mapping.displayLost)
+        mapping.displayLost("the connection to the display broke");
     std::_Exit(1);
 }
 
 [[noreturn]] void EndForDestroyedWindow()
 {
     Terminate();
-    if (displayLost)
-        displayLost("the window was destroyed");
+    if (mapping.displayLost)
+        mapping.displayLost("the window was destroyed");
     std::_Exit(1);
 }
 
 bool IsOpen()
 {
-    return initialised && window && !glfwWindowShouldClose(window);
+    return mapping.initialised && mapping.window && !glfwWindowShouldClose(mapping.window);
 }
 
 int BitsOrDontCare(int bits)
@@ -111,22 +126,22 @@ int BitsOrDontCare(int bits)
 bool Init()
 {
     glfwSetErrorCallback(NoteError);
-    if (!initialised) {
+    if (!mapping.initialised) {
         HoldControllerLibrary();
-        initialised = glfwInit() == GLFW_TRUE;
+        mapping.initialised = glfwInit() == GLFW_TRUE;
     }
-    return initialised;
+    return mapping.initialised;
 }
 
 const char* LastError()
 {
-    return lastError.c_str();
+    return mapping.lastError.c_str();
 }
 
 std::vector<Monitor> Monitors()
 {
     std::vector<Monitor> list;
-    if (!initialised)
+    if (!mapping.initialised)
         return list;
     int count = 0;
     GLFWmonitor** monitors = glfwGetMonitors(&count);
@@ -148,18 +163,18 @@ std::vector<Monitor> Monitors()
 bool ChooseMonitor(int number)
 {
     int count = 0;
-    if (initialised)
+    if (mapping.initialised)
         glfwGetMonitors(&count);
     if (number < 0 || number > count)
         return false;
-    chosenMonitor = number;
+    mapping.chosenMonitor = number;
     return true;
 }
 
 bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits, int alphaBits,
                 int depthBits, int stencilBits, int mode)
 {
-    if (!initialised || window)
+    if (!mapping.initialised || mapping.window)
         return false;
 
     glfwDefaultWindowHints();
@@ -171,7 +186,7 @@ bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits,
     glfwWindowHint(GLFW_STENCIL_BITS, stencilBits);
     glfwWindowHint(GLFW_DOUBLEBUFFER, GLFW_TRUE);
     // A window placed on a chosen monitor appears once it is there.
-    const bool placed = mode == WINDOW && chosenMonitor != 0;
+    const bool placed = mode == WINDOW && mapping.chosenMonitor != 0;
     glfwWindowHint(GLFW_VISIBLE, mode == HIDDEN || placed ? GLFW_FALSE : GLFW_TRUE);
     // On a scaled desktop the window keeps the size it looks at 100 %; its framebuffer grows.
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, mode == WINDOW ? GLFW_TRUE : GLFW_FALSE);
@@ -179,8 +194,9 @@ bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits,
     const bool fullScreen = mode == FULLSCREEN || mode == DESKTOP;
     GLFWmonitor* monitor = fullScreen ? MonitorToFill() : nullptr;
     if ((fullScreen || placed) && !MonitorToFill()) {
-        lastError = chosenMonitor != 0 ? "monitor " + std::to_string(chosenMonitor) + " is gone"
-                                       : "no monitor to fill";
+        mapping.lastError = mapping.chosenMonitor != 0
+                                ? "monitor " + std::to_string(mapping.chosenMonitor) + " is gone"
+                                : "no monitor to fill";
         return false;
     }
     if (mode == DESKTOP) {
@@ -196,51 +212,52 @@ bool OpenWindow(int width, int height, int redBits, int greenBits, int blueBits,
         glfwWindowHint(GLFW_REFRESH_RATE, current->refreshRate);
     }
 
-    window = glfwCreateWindow(width, height, "", monitor, nullptr);
-    if (!window)
+    mapping.window = glfwCreateWindow(width, height, "", monitor, nullptr);
+    if (!mapping.window)
         return false;
+    glfwSetWindowUserPointer(mapping.window, &mapping);
 
-    glfwMakeContextCurrent(window);
-    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
-    glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_FALSE);
-    glfwSetKeyCallback(window, NoteKey);
-    glfwSetFramebufferSizeCallback(window, NoteFramebufferSize);
-    glfwSetWindowContentScaleCallback(window, NoteContentScale);
-    framebufferChanged = false;
+    glfwMakeContextCurrent(mapping.window);
+    glfwSetInputMode(mapping.window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    glfwSetInputMode(mapping.window, GLFW_STICKY_KEYS, GLFW_FALSE);
+    glfwSetKeyCallback(mapping.window, NoteKey);
+    glfwSetFramebufferSizeCallback(mapping.window, NoteFramebufferSize);
+    glfwSetWindowContentScaleCallback(mapping.window, NoteContentScale);
+    mapping.framebufferChanged = false;
     if (placed)
         ShowCentredOnChosenMonitor();
-    escapePressed = EscapeDownOnKeyboard();
-    WatchDisplayOf(window, EndForBrokenConnection);
+    mapping.escapePressed = EscapeDownOnKeyboard();
+    WatchDisplayOf(mapping.window, EndForBrokenConnection);
     return true;
 }
 
 void SetWindowTitle(const char* title)
 {
-    if (window)
-        glfwSetWindowTitle(window, title);
+    if (mapping.window)
+        glfwSetWindowTitle(mapping.window, title);
 }
 
 void Disable(int token)
 {
-    if (token == STICKY_KEYS && window)
-        glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_FALSE);
+    if (token == STICKY_KEYS && mapping.window)
+        glfwSetInputMode(mapping.window, GLFW_STICKY_KEYS, GLFW_FALSE);
 }
 
 void SwapInterval(int interval)
 {
-    if (window)
+    if (mapping.window)
         glfwSwapInterval(interval);
 }
 
 void SetTime(double seconds)
 {
-    if (initialised)
+    if (mapping.initialised)
         glfwSetTime(seconds);
 }
 
 double GetTime()
 {
-    return initialised ? glfwGetTime() : 0.0;
+    return mapping.initialised ? glfwGetTime() : 0.0;
 }
 
 void SwapBuffers()
@@ -251,38 +268,38 @@ void SwapBuffers()
     if (WatchedWindowDestroyed())
         EndForDestroyedWindow();
     if (!IsOpen()) {
-        if (window)
+        if (mapping.window)
             LeaveTheScreen();
         return;
     }
-    if (beforeSwap)
-        beforeSwap();
-    glfwSwapBuffers(window);
+    if (mapping.beforeSwap)
+        mapping.beforeSwap();
+    glfwSwapBuffers(mapping.window);
     if (WatchedWindowDestroyed())
         EndForDestroyedWindow();
 }
 
 void SetDisplayLostHandler(DisplayLostHandler handler)
 {
-    displayLost = handler;
+    mapping.displayLost = std::move(handler);
 }
 
 void SetBeforeSwap(std::function<void()> paint)
 {
-    beforeSwap = std::move(paint);
+    mapping.beforeSwap = std::move(paint);
 }
 
 void GetFramebufferSize(int* width, int* height)
 {
     *width = *height = 0;
-    if (window)
-        glfwGetFramebufferSize(window, width, height);
+    if (mapping.window)
+        glfwGetFramebufferSize(mapping.window, width, height);
 }
 
 bool TakeFramebufferChange()
 {
-    const bool changed = framebufferChanged;
-    framebufferChanged = false;
+    const bool changed = mapping.framebufferChanged;
+    mapping.framebufferChanged = false;
     return changed;
 }
 
@@ -290,14 +307,14 @@ int GetKey(int key)
 {
     if (key != KEY_ESC || !IsOpen())
         return 0;
-    return glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
+    return glfwGetKey(mapping.window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
 }
 
 int WasKeyPressed(int key)
 {
     if (key != KEY_ESC || !IsOpen())
         return 0;
-    return escapePressed || glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
+    return mapping.escapePressed || glfwGetKey(mapping.window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
 }
 
 int GetWindowParam(int param)
@@ -307,18 +324,18 @@ int GetWindowParam(int param)
 
 void Terminate()
 {
-    if (!initialised)
+    if (!mapping.initialised)
         return;
-    if (window)
-        glfwDestroyWindow(window);
-    window = nullptr;
-    beforeSwap = nullptr;
-    escapePressed = false;
-    framebufferChanged = false;
-    chosenMonitor = 0;
+    if (mapping.window)
+        glfwDestroyWindow(mapping.window);
+    mapping.window = nullptr;
+    mapping.beforeSwap = nullptr;
+    mapping.escapePressed = false;
+    mapping.framebufferChanged = false;
+    mapping.chosenMonitor = 0;
     glfwTerminate();
     StopWatchingDisplay();
-    initialised = false;
+    mapping.initialised = false;
 }
 
 }  // namespace glfw2
