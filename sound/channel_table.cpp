@@ -11,18 +11,14 @@
 
 namespace {
 
-std::array<std::atomic<FSOUND_STREAM*>, channelCount> channels{};
-// True while the audio thread mixes. Together with the channel pointers (both sequentially
-// consistent), a detaching thread that sees it false after emptying a channel knows that
-// no mix still holds the stream.
-std::atomic<bool> mixing{false};
-
 int16_t Saturate(int32_t sample)
 {
     return int16_t(std::clamp<int32_t>(sample, INT16_MIN, INT16_MAX));
 }
 
-void MixPiece(int16_t* interleavedStereo, int frames)
+}  // namespace
+
+void ChannelTable::MixPiece(int16_t* interleavedStereo, int frames)
 {
     int32_t mix[levelBlockFrames * 2] = {};
     for (std::atomic<FSOUND_STREAM*>& channel : channels) {
@@ -34,9 +30,7 @@ void MixPiece(int16_t* interleavedStereo, int frames)
         interleavedStereo[sample] = Saturate(mix[sample]);
 }
 
-}  // namespace
-
-bool AttachToChannel(FSOUND_STREAM* stream)
+bool ChannelTable::Attach(FSOUND_STREAM* stream)
 {
     for (std::atomic<FSOUND_STREAM*>& channel : channels) {
         FSOUND_STREAM* empty = nullptr;
@@ -46,7 +40,7 @@ bool AttachToChannel(FSOUND_STREAM* stream)
     return false;
 }
 
-void DetachFromChannel(FSOUND_STREAM* stream)
+void ChannelTable::Detach(FSOUND_STREAM* stream)
 {
     for (std::atomic<FSOUND_STREAM*>& channel : channels) {
         FSOUND_STREAM* expected = stream;
@@ -56,7 +50,7 @@ void DetachFromChannel(FSOUND_STREAM* stream)
         std::this_thread::yield();
 }
 
-bool IsOnChannel(const FSOUND_STREAM* stream)
+bool ChannelTable::IsOn(const FSOUND_STREAM* stream) const
 {
     return std::any_of(channels.begin(), channels.end(),
                        [stream](const std::atomic<FSOUND_STREAM*>& channel) {
@@ -64,13 +58,13 @@ bool IsOnChannel(const FSOUND_STREAM* stream)
                        });
 }
 
-void ClearChannels()
+void ChannelTable::Clear()
 {
     for (std::atomic<FSOUND_STREAM*>& channel : channels)
         channel.store(nullptr);
 }
 
-void MixChannels(int16_t* interleavedStereo, int frames)
+void ChannelTable::Mix(int16_t* interleavedStereo, int frames)
 {
     mixing.store(true);
     while (frames > 0) {

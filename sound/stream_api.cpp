@@ -1,22 +1,25 @@
 // The stream calls of the sound layer: open, sync points, playback, position and levels.
 #include <climits>
 
-#include "sound/channel_table.h"
 #include "sound/device.h"
 #include "sound/fsound.h"
+#include "sound/sound_system.h"
 #include "sound/stream.h"
-#include "sound/stream_registry.h"
 
 namespace {
 
 constexpr int noChannel = -1;
-int lastChannel = 0;
 
 // Handles count up from 1 and are not reused while the counter lasts: a stale one finds nothing.
-int NextChannel()
+int NextChannel(SoundSystem& system)
 {
-    lastChannel = lastChannel == INT_MAX ? 1 : lastChannel + 1;
-    return lastChannel;
+    system.lastChannel = system.lastChannel == INT_MAX ? 1 : system.lastChannel + 1;
+    return system.lastChannel;
+}
+
+bool IsOpenStream(const FSOUND_STREAM* stream)
+{
+    return TheSoundSystem().streams.IsOpen(stream);
 }
 
 bool HasPlayed(const FSOUND_STREAM* stream)
@@ -28,7 +31,7 @@ bool HasPlayed(const FSOUND_STREAM* stream)
 
 FSOUND_STREAM* FSOUND_Stream_Open(const char* path, unsigned, int, int)
 {
-    return CreateStream(path);
+    return TheSoundSystem().streams.Create(path);
 }
 
 int FSOUND_Stream_GetOpenState(FSOUND_STREAM* stream)
@@ -69,10 +72,11 @@ int FSOUND_Stream_PlayEx(int channel, FSOUND_STREAM* stream, void*, bool startPa
     if (channel != FSOUND_FREE || startPaused || !IsDeviceOpen() || !IsOpenStream(stream) ||
         HasPlayed(stream) || stream->source.OpenState() != FSOUND_OPENSTATE_READY)
         return noChannel;
+    SoundSystem& system = TheSoundSystem();
     stream->syncPoints.PrepareForPlayback();
-    if (!AttachToChannel(stream))
+    if (!system.channels.Attach(stream))
         return noChannel;
-    stream->channel = NextChannel();
+    stream->channel = NextChannel(system);
     return stream->channel;
 }
 
@@ -89,18 +93,19 @@ unsigned FSOUND_Stream_GetPCMLength(FSOUND_STREAM* stream)
 
 void FSOUND_Stream_Close(FSOUND_STREAM* stream)
 {
-    DestroyStream(stream);
+    TheSoundSystem().streams.Destroy(stream);
 }
 
 bool FSOUND_IsPlaying(int channel)
 {
-    const FSOUND_STREAM* stream = FindStreamOnChannel(channel);
-    return stream && IsOnChannel(stream);
+    const SoundSystem& system = TheSoundSystem();
+    const FSOUND_STREAM* stream = system.streams.FindOnChannel(channel);
+    return stream && system.channels.IsOn(stream);
 }
 
 bool FSOUND_GetCurrentLevels(int channel, float* left, float* right)
 {
-    const FSOUND_STREAM* stream = FindStreamOnChannel(channel);
+    const FSOUND_STREAM* stream = TheSoundSystem().streams.FindOnChannel(channel);
     const StereoLevel level = stream ? stream->levels.Current() : StereoLevel{};
     *left = level.left;
     *right = level.right;

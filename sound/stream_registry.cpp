@@ -2,63 +2,52 @@
 #include "sound/stream_registry.h"
 
 #include <algorithm>
-#include <memory>
-#include <vector>
 
-#include "sound/channel_table.h"
 #include "sound/stream.h"
 
-namespace {
+StreamRegistry::StreamRegistry(ChannelTable& channels) : channels(channels) {}
 
-// The show never closes its stream, so this list is still full at exit while the audio thread
-// runs: each stream leaves its channel before it is freed.
-struct StreamList : std::vector<std::unique_ptr<FSOUND_STREAM>> {
-    ~StreamList()
-    {
-        for (const auto& stream : *this)
-            DetachFromChannel(stream.get());
-    }
-};
-
-StreamList openStreams;
-
-}  // namespace
-
-FSOUND_STREAM* CreateStream(const char* path)
+StreamRegistry::~StreamRegistry()
 {
-    openStreams.push_back(std::make_unique<FSOUND_STREAM>(path));
-    return openStreams.back().get();
+    for (const auto& stream : streams)
+        channels.Detach(stream.get());
 }
 
-bool IsOpenStream(const FSOUND_STREAM* stream)
+FSOUND_STREAM* StreamRegistry::Create(const char* path)
 {
-    return stream && std::any_of(openStreams.begin(), openStreams.end(),
+    streams.push_back(std::make_unique<FSOUND_STREAM>(path));
+    return streams.back().get();
+}
+
+bool StreamRegistry::IsOpen(const FSOUND_STREAM* stream) const
+{
+    return stream && std::any_of(streams.begin(), streams.end(),
                                  [stream](const auto& open) { return open.get() == stream; });
 }
 
-FSOUND_STREAM* FindStreamOnChannel(int channel)
+FSOUND_STREAM* StreamRegistry::FindOnChannel(int channel) const
 {
     if (channel == 0)
         return nullptr;
-    for (const auto& open : openStreams) {
+    for (const auto& open : streams) {
         if (open->channel == channel)
             return open.get();
     }
     return nullptr;
 }
 
-void DestroyStream(FSOUND_STREAM* stream)
+void StreamRegistry::Destroy(FSOUND_STREAM* stream)
 {
-    const auto found = std::find_if(openStreams.begin(), openStreams.end(),
+    const auto found = std::find_if(streams.begin(), streams.end(),
                                     [stream](const auto& open) { return open.get() == stream; });
-    if (found == openStreams.end())
+    if (found == streams.end())
         return;
-    DetachFromChannel(stream);
-    openStreams.erase(found);
+    channels.Detach(stream);
+    streams.erase(found);
 }
 
-void DestroyAllStreams()
+void StreamRegistry::DestroyAll()
 {
-    while (!openStreams.empty())
-        DestroyStream(openStreams.back().get());
+    while (!streams.empty())
+        Destroy(streams.back().get());
 }
