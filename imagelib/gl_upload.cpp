@@ -28,7 +28,9 @@ void SetGlDefaults()
 
 // ILUT's questions to the driver: extensions and entry points for compressed and 3D textures,
 // then the size limits. Without a context the extension list is empty, and ILUT then looks up
-// no entry points and skips the 3D limit.
+// no entry points and skips the 3D limit. Nothing here uses the answers beyond that: each of the
+// seven extension queries stands where ILUT makes one, so that a GL trace of the show matches
+// one taken over DevIL call for call. Removing them changes no picture but breaks that match.
 void QueryGl()
 {
     glGetString(GL_EXTENSIONS);
