@@ -15,18 +15,25 @@ namespace {
 constexpr const char* logName = "demo.log";
 constexpr size_t messageBufferSize = 1024;
 
-// Empty while no log is kept.
-std::string logPath;
-// Why the show has no place for its log; empty while it has one or keeps none.
-std::string noPlaceReason;
+// Everything the log keeps between messages; LogMessage, which every layer calls with nothing
+// but its message, reaches the one instance below.
+struct LogPlace {
+    // Empty while no log is kept.
+    std::string path;
+    // Why the show has no place for its log; empty while it has one or keeps none.
+    std::string noPlaceReason;
+    // Whether the viewer has been told that the log is lost.
+    bool lossTold = false;
+};
+
+LogPlace place;
 
 // A log that cannot be written costs the log, not the show; the viewer is told once.
 void WarnLogLost(const std::string& what, const std::string& reason)
 {
-    static bool warned = false;
-    if (warned)
+    if (place.lossTold)
         return;
-    warned = true;
+    place.lossTold = true;
     std::fprintf(stderr, "Warning: cannot write %s: %s\n", what.c_str(), reason.c_str());
 }
 
@@ -34,35 +41,38 @@ void WarnLogLost(const std::string& what, const std::string& reason)
 std::string FullLogPath()
 {
     std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(std::filesystem::u8path(logPath), error);
-    return error ? logPath : full.u8string();
+    const std::filesystem::path full =
+        std::filesystem::absolute(std::filesystem::u8path(place.path), error);
+    return error ? place.path : full.u8string();
 }
 
 }  // namespace
 
 void PlaceLogIn(const std::string& directory)
 {
-    logPath = directory.empty() ? logName : (std::filesystem::u8path(directory) / logName).u8string();
-    noPlaceReason.clear();
+    place.path = directory.empty()
+                     ? logName
+                     : (std::filesystem::u8path(directory) / logName).u8string();
+    place.noPlaceReason.clear();
 }
 
 void PlaceLogNowhere(const std::string& reason)
 {
-    logPath.clear();
-    noPlaceReason = reason;
+    place.path.clear();
+    place.noPlaceReason = reason;
 }
 
 void RemoveLog()
 {
-    if (!logPath.empty())
-        RemoveLogFile(logPath);
+    if (!place.path.empty())
+        RemoveLogFile(place.path);
 }
 
 void LogMessage(const char* format, ...)
 {
-    if (logPath.empty()) {
-        if (!noPlaceReason.empty())
-            WarnLogLost(logName, noPlaceReason);
+    if (place.path.empty()) {
+        if (!place.noPlaceReason.empty())
+            WarnLogLost(logName, place.noPlaceReason);
         return;
     }
     char buffer[messageBufferSize] = {};
@@ -71,7 +81,7 @@ void LogMessage(const char* format, ...)
     std::vsnprintf(buffer, sizeof buffer, format, arguments);
     va_end(arguments);
 
-    const std::string failure = AppendToLogFile(logPath, buffer);
+    const std::string failure = AppendToLogFile(place.path, buffer);
     if (!failure.empty())
         WarnLogLost(FullLogPath(), failure);
 }
