@@ -10,8 +10,7 @@
 #include "sound/fsound.h"
 #include "sound/stream_registry.h"
 
-// The caller's choices, kept as given: the calls are part of the sound API the show was written
-// against, but this player's one output format (44100 Hz stereo 16 bit) depends on none of them.
+// Only stored: this player's one output format (44100 Hz stereo 16 bit) depends on none of them.
 struct DeviceSettings {
     int maxHardwareChannels = 0;
     int minHardwareChannels = 0;

@@ -29,8 +29,6 @@ struct SequencerView {
     int requestedIndex;
     // The records the file stated, up to the capacity.
     uint32_t count;
-    // The entry of the scene table that runs.
-    unsigned sceneIndex;
 };
 
 class Sequencer {
@@ -51,7 +49,7 @@ public:
     // sync points, and the timeline is as before the first frame. The scenes keep what they loaded.
     void Restart();
 
-    SequencerView View() const { return {requestedIndex, count, sceneIndex}; }
+    SequencerView View() const { return {requestedIndex, count}; }
 
 private:
     void RegisterSyncPoints();

@@ -139,7 +139,9 @@ TEST_F(SequencerLoad, RestartPlaysTheTrackAgainAndRunsTheTimelineAsAfterLoad)
     fakeSound.calls.clear();
     sequencer->Frame(FrameAt(0.5f, 0));
     const std::vector<std::string> firstFrameCalls = {"intro.Enter(0.5, 0)", "intro.Render(0.5)"};
-    ASSERT_EQ(fakeSound.calls, firstFrameCalls) << "the point at 0 is passed at once";
+    ASSERT_EQ(fakeSound.calls, firstFrameCalls)
+        << "the point at 0 is passed at once, and the frame asks the sound layer nothing: its play "
+           "position comes with the frame";
     intro.entered = true;
 
     fakeSound.calls.clear();
