@@ -64,7 +64,7 @@ bool Sequencer::Load(const char* path)
         return false;
     scenes[0] = &intro;
 
-    // The warm-up frame, before playback: the music reads its level at channel 0.
+    // The warm-up frame, before playback: time 0, and the level the music reads before it plays.
     FrameInputs warmUp;
     warmUp.level = music.Level();
     glPushAttrib(GL_ALL_ATTRIB_BITS);

@@ -76,7 +76,7 @@ void DrawLoadingScreen(IntroPictures& pictures)
     DrawProgressBar(halfFullBar);
 }
 
-// One pass of the show's frame loop with the level fixed.
+// One pass of the show's frame loop at the frame's time and level.
 void DrawFrame(IntroScene& scene, const ShowFrame& frame)
 {
     FrameInputs inputs;
@@ -160,7 +160,7 @@ int DrawShowFrames(const std::string& directory, const std::vector<ShowFrame>& f
 
     // The warm-up frame compiles the box, as the sequencer draws it before the music starts.
     glPushAttrib(GL_ALL_ATTRIB_BITS);
-    scene.Render(FrameInputs());
+    scene.Render(FrameInputs{});
     glPopAttrib();
     for (const ShowFrame& frame : frames) {
         scene.SetPixelScale(frame.pixelScale);
