@@ -9,6 +9,26 @@ cache="${ZIZIDI_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zizidi/win64-deps}"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 jobs="$(nproc)"
 log() { echo "windows deps: $*" >&2; }
+# Runs a command with its output in a log file, saying every 30 s that it goes on; on failure the
+# log's end is shown.
+quietly() {  # what, command...
+  local what="$1" output="$buildDir/deps-build/last-step.log" started=$SECONDS; shift
+  mkdir -p "$buildDir/deps-build"
+  "$@" >"$output" 2>&1 &
+  local pid=$! lastSaid=$SECONDS
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 1
+    if [ $((SECONDS - lastSaid)) -ge 30 ]; then
+      log "still $what ($((SECONDS - started)) s)"
+      lastSaid=$SECONDS
+    fi
+  done
+  if ! wait "$pid"; then
+    log "$what failed; the end of its output ($output):"
+    tail -n 40 "$output" >&2
+    return 1
+  fi
+}
 
 # A private apt configuration: deb-src twins of the machine's own entries, with their own lists
 # and cache, so the machine's apt state is left as it is.
@@ -35,7 +55,8 @@ fetchSource() {  # source package, version, into the current directory
     apt-get "${aptOptions[@]}" update -qq || log "some source lists could not be fetched"
     aptUpdated=1
   fi
-  apt-get "${aptOptions[@]}" source -qq "$1=$2" >/dev/null
+  log "fetching the source of $1 $2"
+  quietly "fetching $1" apt-get "${aptOptions[@]}" source -qq "$1=$2"
 }
 
 installedSourceVersion() {  # binary package the Linux build uses -> its source package's version
@@ -44,10 +65,11 @@ installedSourceVersion() {  # binary package the Linux build uses -> its source 
 
 crossCmake() {  # source dir, build dir, prefix, extra options
   local source="$1" build="$2" prefix="$3"; shift 3
-  cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DZIZIDI_WIN64_DEPS="$depPrefixes" -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
-  cmake --build "$build" -j"$jobs" >/dev/null
-  cmake --install "$build" >/dev/null
+  quietly "configuring $(basename "$source")" \
+    cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+          -DCMAKE_INSTALL_PREFIX="$prefix" -DZIZIDI_WIN64_DEPS="$depPrefixes" -DBUILD_SHARED_LIBS=OFF "$@"
+  quietly "building $(basename "$source")" cmake --build "$build" -j"$jobs"
+  quietly "installing $(basename "$source")" cmake --install "$build"
 }
 
 buildOgg() { crossCmake "$1" "$2" "$3" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF; }
