@@ -3,5 +3,6 @@
 # to the show (./run.sh --window).
 set -euo pipefail
 cd "$(dirname "$0")"
-source tools/ensure_build.sh
+tools/ensure_packages.sh
+tools/build.sh
 exec ./build/zizidi "$@"

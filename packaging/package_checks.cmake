@@ -20,6 +20,9 @@ if(CPACK_GENERATOR STREQUAL "TGZ")
                           ${CPACK_ZIZIDI_PORTABLE_SETTINGS}
                   COMMAND_ERROR_IS_FATAL ANY)
   cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+  # Its folder differs from the main build's: kept out of ccache's key, the objects are shared.
+  set(ENV{CCACHE_NOHASHDIR} 1)
+  message(STATUS "Building the portable tarball's program in ${CPACK_ZIZIDI_PORTABLE_BUILD}")
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${CPACK_ZIZIDI_PORTABLE_BUILD} --parallel ${cores}
                           --target zizidi zizidi_compressed_texts
                   COMMAND_ERROR_IS_FATAL ANY)

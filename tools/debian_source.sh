@@ -1,6 +1,27 @@
 # Sourced by the scripts that build libraries from Debian's own source packages. Needs buildDir
 # (the private apt state goes below it) and a log function.
 
+# Runs a command with its output in a log file, saying every 30 s that it goes on; on failure the
+# log's end is shown.
+quietly() {  # what, command...
+  local what="$1" output="$buildDir/deps-build/last-step.log" started=$SECONDS; shift
+  mkdir -p "$buildDir/deps-build"
+  "$@" >"$output" 2>&1 &
+  local pid=$! lastSaid=$SECONDS
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 1
+    if [ $((SECONDS - lastSaid)) -ge 30 ]; then
+      log "still $what ($((SECONDS - started)) s)"
+      lastSaid=$SECONDS
+    fi
+  done
+  if ! wait "$pid"; then
+    log "$what failed; the end of its output ($output):"
+    tail -n 40 "$output" >&2
+    return 1
+  fi
+}
+
 # A private apt configuration: deb-src twins of the machine's own entries, with their own lists
 # and cache, so the machine's apt state is left as it is.
 aptDir="$buildDir/apt"
@@ -26,7 +47,8 @@ fetchSource() {  # source package, version, into the current directory
     apt-get "${aptOptions[@]}" update -qq || log "some source lists could not be fetched"
     aptUpdated=1
   fi
-  apt-get "${aptOptions[@]}" source -qq "$1=$2" >/dev/null
+  log "fetching the source of $1 $2"
+  quietly "fetching $1" apt-get "${aptOptions[@]}" source -qq "$1=$2"
 }
 
 installedSourceVersion() {  # binary package the Linux build uses -> its source package's version

@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${ZIZIDI_FUZZ_SECONDS:-45}
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DZIZIDI_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DZIZIDI_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target sync_point_fuzzer stream_open_fuzzer
 
 # Each fuzzer runs in a scratch directory of its own: the code under test writes "demo.log".

@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake -S . -B build-tsan -DZIZIDI_TSAN=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build-tsan -DZIZIDI_TSAN=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build build-tsan -j"$(nproc)" --target sound_test timeline_fake_sound_test \
   timeline_rules_test timeline_frame_test timeline_live_sound_test capture_writer_test
 # Only these programs are built; ctest lists the others as placeholders that are left out.

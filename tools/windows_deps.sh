@@ -9,16 +9,16 @@ cache="${ZIZIDI_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zizidi/win64-deps}"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 jobs="$(nproc)"
 log() { echo "windows deps: $*" >&2; }
-
 # shellcheck source=tools/debian_source.sh
 source "$root/tools/debian_source.sh"
 
 crossCmake() {  # source dir, build dir, prefix, extra options
   local source="$1" build="$2" prefix="$3"; shift 3
-  cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DZIZIDI_WIN64_DEPS="$depPrefixes" -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
-  cmake --build "$build" -j"$jobs" >/dev/null
-  cmake --install "$build" >/dev/null
+  quietly "configuring $(basename "$source")" \
+    cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+          -DCMAKE_INSTALL_PREFIX="$prefix" -DZIZIDI_WIN64_DEPS="$depPrefixes" -DBUILD_SHARED_LIBS=OFF "$@"
+  quietly "building $(basename "$source")" cmake --build "$build" -j"$jobs"
+  quietly "installing $(basename "$source")" cmake --install "$build"
 }
 
 buildOgg() { crossCmake "$1" "$2" "$3" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF; }

@@ -5,6 +5,9 @@
 # tests and runs them and the release's end-to-end checks under Wine (needs the Linux build in build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Wine takes its code page from the locale: without a UTF-8 one (LANG unset, as under env -i and
+# in many containers) it cannot name files with non-ASCII letters, which the tests make.
+export LC_ALL=C.UTF-8
 runTests=""
 [ "${1:-}" = --test ] && runTests=1
 
@@ -24,8 +27,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 1
   fi
   echo "Installing: ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # apt's own progress, one line per step, so a long installation is seen to go on.
+  apt-get update -q
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o Dpkg::Use-Pty=0 \
+    --no-install-recommends "${missing[@]}"
 fi
 
 build=build-win64

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "tests/support/scoped_work_dir.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -259,7 +260,8 @@ TEST_F(CaptureRun, InterruptedItLeavesAVideoThatPlaysUpToTheLastFrameMade)
         const size_t at = progress.rfind("frame ");
         return at == std::string::npos ? 0 : std::atoi(progress.c_str() + at + 6);
     };
-    for (int wait = 0; wait < 1200 && framesDone() < 3; ++wait)
+    const auto deadline = DeadlineIn(120);
+    while (framesDone() < 3 && std::chrono::steady_clock::now() < deadline)
         usleep(100000);
     kill(capture, SIGINT);
     int status = 0;

@@ -1,6 +1,6 @@
-// The live show against zizidi-capture at the size of its picture, at the same moment: on a
-// 1920x1080 screen, and in a window on a desktop scaled to 200 %. The backdrop's points must be
-// as large and in the same places.
+// The live show against zizidi-capture at the size of its picture, in a part where the view
+// stands still: on a 1920x1080 screen, and in a window on a desktop scaled to 200 %. The
+// backdrop's points must be as large and in the same places.
 #include <gtest/gtest.h>
 
 #include <IL/il.h>
@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/letterbox.h"
@@ -23,6 +23,7 @@
 #include "tests/e2e/show_steps.h"
 #include "tests/e2e/xvfb_server.h"
 #include "tests/support/scoped_work_dir.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -115,11 +116,22 @@ BandPoints MeasureCapturedFrame(const std::string& path)
 
 // From 5.5 s of video (after the flash at the sync point at 5 s) until the next sync point at
 // 10 s the view stands still: every point stays in its place and only its grey changes.
-constexpr double lastStillMoment = 9.4;
+constexpr double stillFrom = 5.6;
+constexpr double stillTo = 9.9;
+constexpr int stillFramesPerSecond = 2;
 
-// Runs the show with these arguments on a screen of this size after the setup command, grabs
-// the screen while the view stands still, then captures that moment at the picture's size and
-// compares the points in the band.
+// How many of the live band's point columns the still view has.
+size_t SharedColumns(const BandPoints& live, const std::set<int>& stillColumns)
+{
+    std::vector<int> shared;
+    std::set_intersection(live.columns.begin(), live.columns.end(), stillColumns.begin(),
+                          stillColumns.end(), std::back_inserter(shared));
+    return shared.size();
+}
+
+// Captures the still view at the picture's size, then runs the show with these arguments on a
+// screen of this size after the setup command, grabs the screen until it shows the still view
+// and compares the points in the band.
 class PointSize : public testing::Test {
 protected:
     void CompareWithCapture(const std::string& screenSize, const std::string& setup,
@@ -131,55 +143,54 @@ protected:
         ASSERT_EQ(std::system(setup.c_str()), 0) << setup;
         LinkShowData();
 
+        // The still view's frames: its points' size, and their columns, each column once the
+        // music has shown its point in one of the frames.
+        const std::string capture =
+            std::string("'") + ZIZIDI_CAPTURE + "' --size " + std::to_string(picture.width) + "x" +
+            std::to_string(picture.height) + " --frames --out frames --fps " +
+            std::to_string(stillFramesPerSecond) + " --from " + std::to_string(stillFrom) +
+            " --to " + std::to_string(stillTo) + " > capture.out 2>&1";
+        ASSERT_EQ(std::system(capture.c_str()), 0) << std::ifstream("capture.out").rdbuf();
+        const BandPoints captured = MeasureCapturedFrame("frames/frame_000000.png");
+        ASSERT_GT(captured.width, 0) << "no points in the captured band";
+        std::set<int> stillColumns;
+        for (const auto& frame : std::filesystem::directory_iterator("frames")) {
+            const BandPoints points = MeasureCapturedFrame(frame.path().string());
+            stillColumns.insert(points.columns.begin(), points.columns.end());
+        }
+
         ShowProcess run(workDir.path(),
                         {{"DISPLAY", xvfb.display()}, {"SDL_AUDIODRIVER", "dummy"}}, arguments);
         ASSERT_TRUE(run.WaitForLog(playbackLine, loadingTimeout)) << run.Log();
-        const auto playback = std::chrono::steady_clock::now();
-        const auto videoTime = [&] {
-            // The video's clock starts with the music.
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - playback)
-                .count();
-        };
-        // Well after 5.5 s, so that a frame shown late on a busy machine is still in the still part.
-        std::this_thread::sleep_for(std::chrono::seconds(7));
-        // A loaded machine may show a frame late, or one that the music leaves without points;
-        // grab again until the band shows some.
-        BandPoints live;
-        double moment = 0.0;
+        // Grabbed until the band shows the still view's points, however late a busy machine
+        // shows its frames. The view moves on at 10 s; the limit is for a show that never draws
+        // it, or draws its points elsewhere.
+        const auto deadline = DeadlineIn(60);
         const ScreenArea band = BandIn(picture.height);
-        while (live.columns.size() < 10 && (moment = videoTime()) < lastStillMoment) {
+        const auto showsTheStillView = [&](const BandPoints& live) {
+            return live.columns.size() >= 10 &&
+                   SharedColumns(live, stillColumns) * 10 >= live.columns.size() * 9;
+        };
+        BandPoints live;
+        do {
             const ScreenGrab grab({picture.x + band.x, picture.y + band.y, band.width, band.height});
             ASSERT_EQ(grab.width(), band.width);
             live = MeasureBand(picture.height, [&](int x, int y) {
                 const ScreenPixel pixel = grab.At(x - band.x, y - band.y);
                 return NotWhite(pixel.r, pixel.g, pixel.b);
             });
-        }
+        } while (!showsTheStillView(live) && std::chrono::steady_clock::now() < deadline);
         EXPECT_TRUE(FindWindowSize(windowTitle, windowWidth, windowHeight));
         run.Signal(SIGTERM);
         run.WaitForExit(20);
-        ASSERT_GE(live.columns.size(), 10u) << "no points in the band up to " << moment << " s";
-        moment = std::min(moment, lastStillMoment);
 
-        const std::string capture =
-            std::string("'") + ZIZIDI_CAPTURE + "' --size " + std::to_string(picture.width) + "x" +
-            std::to_string(picture.height) + " --frames --out frames --from " +
-            std::to_string(moment) + " --to " + std::to_string(moment + 0.02) +
-            " > capture.out 2>&1";
-        ASSERT_EQ(std::system(capture.c_str()), 0) << std::ifstream("capture.out").rdbuf();
-        const BandPoints captured = MeasureCapturedFrame("frames/frame_000000.png");
-
-        ASSERT_GT(captured.width, 0) << "no points in the captured band";
+        // The still view's points stand in the same columns; a point that the music leaves
+        // white in the live picture is missing from its set.
+        EXPECT_TRUE(showsTheStillView(live))
+            << SharedColumns(live, stillColumns) << " of " << live.columns.size()
+            << " live columns are the still view's " << stillColumns.size();
         EXPECT_EQ(live.width, captured.width);
         EXPECT_EQ(live.height, captured.height);
-        // The same moment's points stand in the same columns; a point that the music leaves
-        // white in one of the two pictures is missing from its set.
-        std::vector<int> shared;
-        std::set_intersection(live.columns.begin(), live.columns.end(), captured.columns.begin(),
-                              captured.columns.end(), std::back_inserter(shared));
-        EXPECT_GE(shared.size() * 10, live.columns.size() * 9)
-            << shared.size() << " of " << live.columns.size() << " columns shared at " << moment
-            << " s";
     }
 
     ScopedWorkDir workDir;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,9 +14,11 @@
 #include "tests/e2e/show_log.h"
 #include "tests/e2e/show_process.h"
 #include "tests/e2e/show_steps.h"
+#include "tests/e2e/track_pcm.h"
 #include "tests/e2e/xvfb_server.h"
 #include "tests/support/scoped_work_dir.h"
 #include "tests/support/text_count.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -62,13 +65,12 @@ protected:
         LinkShowData();
     }
 
-    ShowProcess& Start(const std::vector<std::string>& arguments)
+    ShowProcess& Start(const std::vector<std::string>& arguments,
+                       std::map<std::string, std::string> environment = {})
     {
-        show = std::make_unique<ShowProcess>(
-            workDir.path(),
-            std::map<std::string, std::string>{{"DISPLAY", xvfb->display()},
-                                               {"SDL_AUDIODRIVER", "dummy"}},
-            arguments);
+        environment.emplace("DISPLAY", xvfb->display());
+        environment.emplace("SDL_AUDIODRIVER", "dummy");
+        show = std::make_unique<ShowProcess>(workDir.path(), environment, arguments);
         return *show;
     }
 
@@ -138,22 +140,20 @@ TEST_F(ScreenModes, WindowIsAn800x600WindowOnALargerScreen)
 TEST_F(ScreenModes, LoopStartsASecondPassThatOpensAsTheFirstDid)
 {
     StartScreen("800x600");
-    ShowProcess& run = Start({"--loop"});
+    // The sound device's output measures the first pass in music played.
+    const std::string music = workDir.path() + "/music.raw";
+    ShowProcess& run =
+        Start({"--loop"}, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", music}});
     ASSERT_TRUE(run.WaitForLog(playbackLine, loadingTimeout)) << run.Log();
-    const auto firstPassStart = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const double firstPassShare = BottomQuarterGridShare(ScreenGrab());
 
     // Each pass starts its music afresh, which logs playback again.
+    const auto secondPassDeadline = DeadlineIn(240);
     while (CountOf(run.Log(), playbackLine) < 2) {
-        ASSERT_LT(std::chrono::steady_clock::now() - firstPassStart, std::chrono::seconds(140))
-            << run.Log();
+        ASSERT_LT(std::chrono::steady_clock::now(), secondPassDeadline) << run.Log();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    const double firstPassSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - firstPassStart).count();
-    EXPECT_GT(firstPassSeconds, 106.8);
-    EXPECT_LT(firstPassSeconds, 125.0);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const ScreenGrab secondPass;
 
@@ -165,7 +165,25 @@ TEST_F(ScreenModes, LoopStartsASecondPassThatOpensAsTheFirstDid)
 
     EndWithEscape(run);
     // After the first pass's log only the music's new start is logged.
-    EXPECT_EQ(WithoutWaitLines(run.Log()), NormalLog() + playbackLine);
+    EXPECT_EQ(WithoutWaitLines(run.Log()), "FMOD: Using disk\n" + LoadingLines() + playbackLine +
+                                               playbackLine);
+
+    // The first pass runs from the track's opening sound in the device's output to its second
+    // start there: its 107 s of music, its last frame and the music's new opening.
+    const std::string track = DecodedTrack();
+    ASSERT_FALSE(track.empty());
+    const size_t tenthOfASecond = size_t(framesPerSecond / 10) * bytesPerFrame;
+    const std::string opening =
+        track.substr(LeadingSilentFrames(track) * bytesPerFrame, tenthOfASecond);
+    const std::string written = DeviceOutput(music);
+    const size_t firstStart = written.find(opening);
+    ASSERT_NE(firstStart, std::string::npos) << "the first pass's music is not in the output";
+    const size_t secondStart = written.find(opening, firstStart + opening.size());
+    ASSERT_NE(secondStart, std::string::npos) << "the second pass's music is not in the output";
+    const double firstPassSeconds = (secondStart - firstStart) / bytesPerFrame / framesPerSecond;
+    EXPECT_GT(firstPassSeconds, 106.85) << "the first pass ended before its music reached 107 s";
+    // A pass that played the track to its end (110 s) before starting again would not pass.
+    EXPECT_LT(firstPassSeconds, 110.0) << "the first pass ran on after its music passed 107 s";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Runs the real show executable in a working directory of its own and watches it from outside.
 #include "tests/e2e/show_process.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -12,6 +13,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -161,19 +164,21 @@ bool ShowProcess::PollExit()
 
 bool ShowProcess::WaitForLog(const std::string& text, double timeoutSeconds)
 {
-    for (double waited = 0; waited < timeoutSeconds; waited += 0.05) {
-        if (Log().find(text) != std::string::npos)
-            return true;
+    const auto deadline = DeadlineIn(timeoutSeconds);
+    while (Log().find(text) == std::string::npos) {
         if (PollExit())
             return Log().find(text) != std::string::npos;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
         usleep(50000);
     }
-    return false;
+    return true;
 }
 
 int ShowProcess::WaitForExit(double timeoutSeconds)
 {
-    for (double waited = 0; waited < timeoutSeconds && !PollExit(); waited += 0.05)
+    const auto deadline = DeadlineIn(timeoutSeconds);
+    while (!PollExit() && std::chrono::steady_clock::now() < deadline)
         usleep(50000);
     if (!PollExit()) {
         kill(pid, SIGKILL);

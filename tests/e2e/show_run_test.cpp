@@ -19,14 +19,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include <vorbis/vorbisfile.h>
-
 #include "tests/e2e/show_log.h"
 #include "tests/e2e/show_process.h"
+#include "tests/e2e/track_pcm.h"
 #include "tests/e2e/xvfb_server.h"
 #include "tests/support/close_request.h"
 #include "tests/support/scoped_work_dir.h"
 #include "tests/support/text_count.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -35,10 +35,11 @@ namespace fs = std::filesystem;
 constexpr const char* windowTitle = "moirafest 05 zizidi - Drav+512";
 constexpr const char* loadingCaptionsLine = "ESDevILTexture: Loading->./data/text1.bmp\r\n";
 constexpr double loadingTimeout = 90;
-constexpr size_t bytesPerFrame = 4;
-constexpr double framesPerSecond = 44100;
 
 constexpr const char* waitLine = "FMOD: Stream is openning... waiting 80ms\n";
+// How long a show told to end (by a signal, or by losing its display) may take: its last frame
+// on a busy machine's software renderer, not the rest of the show.
+constexpr double endingTimeout = 10;
 
 // The log after the driver line and the open waits, which come first; empty when the log does
 // not start with the driver line.
@@ -58,28 +59,6 @@ void ExpectNormalLog(const std::string& log, const std::string& driver = "dummy"
 {
     ASSERT_EQ(log.rfind("FMOD: Using " + driver + "\n", 0), 0u) << log;
     EXPECT_EQ(AfterOpenWaits(log, driver), LoadingLines() + playbackLine);
-}
-
-// Frames of exact silence (16-bit stereo, every byte 0) at the start of raw PCM bytes.
-size_t LeadingSilentFrames(const std::string& pcm)
-{
-    const size_t firstSound = pcm.find_first_not_of('\0');
-    return (firstSound == std::string::npos ? pcm.size() : firstSound) / bytesPerFrame;
-}
-
-// The shipped track decoded as 16-bit little-endian stereo, as the sound layer plays it.
-std::string DecodedTrack()
-{
-    OggVorbis_File file;
-    if (ov_fopen((std::string(ZIZIDI_DATA) + "/zelk-zizidi.ogg").c_str(), &file) != 0)
-        return "";
-    std::string pcm;
-    char buffer[16384];
-    int section = 0;
-    for (long bytes; (bytes = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section)) > 0;)
-        pcm.append(buffer, size_t(bytes));
-    ov_clear(&file);
-    return pcm;
 }
 
 class ShowRun : public testing::Test {
@@ -117,7 +96,8 @@ protected:
     // False after the timeout or at once when the show has ended without a window.
     static bool WaitForWindow(ShowProcess& run)
     {
-        for (int attempt = 0; attempt < loadingTimeout * 20 && run.Running(); ++attempt) {
+        const auto deadline = DeadlineIn(loadingTimeout);
+        while (run.Running() && std::chrono::steady_clock::now() < deadline) {
             if (IsWindowShown(windowTitle))
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -152,8 +132,7 @@ TEST_F(ShowRun, EndsByItselfOnce107SecondsOfMusicHavePlayedEvenAfterAStopAndCont
 
     // The device writes silence from its opening until playback starts; the track has some
     // silence of its own at its start.
-    std::ifstream file(music, std::ios::binary);
-    const std::string written(std::istreambuf_iterator<char>(file), {});
+    const std::string written = DeviceOutput(music);
     const std::string track = DecodedTrack();
     ASSERT_FALSE(track.empty());
     const size_t deviceSilence = LeadingSilentFrames(written) - LeadingSilentFrames(track);
@@ -298,7 +277,7 @@ struct Hostile {
     bool readOnlyDirectory;
     Moment moment;
     Act act;
-    int signalNumber;  // for Act::signal: the show must end by it within 2 s, its log complete
+    int signalNumber;  // for Act::signal: the show must end by it soon, its log complete
     int exitCode;      // for the other acts
     const char* logText;
     size_t logTextCount;
@@ -408,14 +387,14 @@ TEST_P(HostileRun, NeverHangsAndEndsAsAsked)
     }
     if (c.act == Act::signal) {
         run.Signal(c.signalNumber);
-        EXPECT_EQ(run.WaitForExit(2.0), -1);
+        EXPECT_EQ(run.WaitForExit(endingTimeout), -1);
         EXPECT_EQ(run.EndingSignal(), c.signalNumber) << run.StandardError();
         if (c.moment == Moment::playing)
             ExpectNormalLog(run.Log());
         else
             ExpectCompleteLinesOfANormalLog(run.Log());
     } else if (c.act == Act::killDisplay || c.act == Act::destroyWindow) {
-        EXPECT_EQ(run.WaitForExit(2.0), c.exitCode) << run.StandardError();
+        EXPECT_EQ(run.WaitForExit(endingTimeout), c.exitCode) << run.StandardError();
     } else {
         EXPECT_EQ(run.WaitForExit(loadingTimeout), c.exitCode) << run.StandardError();
     }

@@ -6,6 +6,7 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "platform/window.h"
 #include "tests/support/close_request.h"
 #include "tests/support/gl_test_window.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -23,11 +25,13 @@ void Xdotool(const std::string& arguments)
     ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
 }
 
-// Input from another client reaches us asynchronously: process events until it shows or 2 s pass.
+// Input from another client reaches us asynchronously: process events until it shows or 10 s
+// pass on the steady clock.
 template <typename Condition>
 bool SwapUntil(Condition condition)
 {
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    const auto deadline = DeadlineIn(10);
+    while (std::chrono::steady_clock::now() < deadline) {
         glfw2::SwapBuffers();
         if (condition())
             return true;

@@ -1,9 +1,8 @@
 // What reaches the device: SDL's disk driver writes every buffer to a file, compared byte for byte.
 #include <algorithm>
-#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "sound/peak_levels.h"
 #include "tests/sound/ogg_fixture.h"
@@ -59,7 +58,11 @@ TEST(DiskOutput, DeviceReceivesExactlyTheDecodedFrames)
         ASSERT_GT(FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, false), 0);
         const unsigned length = FSOUND_Stream_GetPCMLength(stream);
         ASSERT_TRUE(WaitUntil([&] { return FSOUND_Stream_GetPCMPosition(stream) == length; }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Two more device buffers, so that there is silence after the end to look at.
+        const auto bytesWantedAfterTheEnd =
+            std::filesystem::file_size(output.path()) + 2 * 4 * levelBlockFrames;
+        EXPECT_TRUE(WaitUntil(
+            [&] { return std::filesystem::file_size(output.path()) >= bytesWantedAfterTheEnd; }));
         FSOUND_Close();
 
         const std::vector<int16_t> written = ReadSamples(output.path());

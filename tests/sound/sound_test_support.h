@@ -1,20 +1,16 @@
 // Shared steps of the sound tests: starting the layer on a chosen SDL driver, waiting, playing.
 #pragma once
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include "sound/fsound.h"
+#include "tests/support/wait_until.h"
 
 // The mode the show opens its music with.
 constexpr unsigned streamMode = FSOUND_LOOP_OFF | FSOUND_MPEGACCURATE | FSOUND_NONBLOCKING;
 
 // Starts the sound layer on the named SDL audio driver, whatever the caller's environment says.
 bool InitSoundOn(const char* driver);
-
-// Polls every millisecond until done() holds; false when it still does not after timeoutSeconds.
-bool WaitUntil(const std::function<bool()>& done, double timeoutSeconds = 10.0);
 
 // Waits for the stream to leave the opening state and returns its final open state.
 int WaitForOpen(FSOUND_STREAM* stream);

@@ -71,7 +71,11 @@ TEST_F(SyncPoints, FireOnceInOffsetOrderWhenPlaybackReachesThem)
 
     ASSERT_GT(FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, false), 0);
     ASSERT_TRUE(WaitUntil([&] { return FSOUND_Stream_GetPCMPosition(stream) == fixtureFrames; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The audio thread reports the points that its last block passed after it moved the position.
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::lock_guard<std::mutex> lock(recorder.mutex);
+        return recorder.reports.size() >= std::size(expectedOrder);
+    }));
 
     const std::lock_guard<std::mutex> lock(recorder.mutex);
     ASSERT_EQ(recorder.reports.size(), std::size(expectedOrder));

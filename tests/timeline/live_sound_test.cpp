@@ -2,10 +2,12 @@
 // own track: the log lines, the fatal exits, and sync points taken over as playback passes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,6 +15,7 @@
 
 #include "tests/support/gl_test_window.h"
 #include "tests/support/scoped_work_dir.h"
+#include "tests/support/wait_until.h"
 #include "tests/timeline/recording_scene.h"
 #include "tests/timeline/test_files.h"
 #include "timeline/music_stream.h"
@@ -70,8 +73,7 @@ TEST_F(LiveSound, OpensTheTrackLogsTheDriverAndStartsPlaying)
     EXPECT_GT(music.channel, 0);
     EXPECT_EQ(WithoutWaitLines(ReadFile("demo.log")), driverLine + "FMOD: Unpausing...\n");
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_GT(music.PlayPosition(), 0u);
+    EXPECT_TRUE(WaitUntil([&] { return music.PlayPosition() > 0; })) << "playback moves on";
 }
 
 TEST_F(LiveSound, ReopenedTrackPlaysAgainFromItsStart)
@@ -79,17 +81,16 @@ TEST_F(LiveSound, ReopenedTrackPlaysAgainFromItsStart)
     ProvideTrack();
     music.Open(musicPath, FSOUND_OUTPUT_DSOUND);
     music.Play();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Two seconds in, far beyond where the second pass's first reading can be on a busy machine.
+    ASSERT_TRUE(WaitUntil([&] { return music.PlayPosition() >= 2 * 44100; }));
     const unsigned firstPassPosition = music.PlayPosition();
-    ASSERT_GT(firstPassPosition, 0u);
 
     music.Reopen();
     EXPECT_FALSE(music.playing);
     EXPECT_EQ(music.PlayPosition(), 0u);
     music.Play();
     EXPECT_TRUE(music.playing);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_GT(music.PlayPosition(), 0u);
+    ASSERT_TRUE(WaitUntil([&] { return music.PlayPosition() > 0; })) << "playback moves on";
     EXPECT_LT(music.PlayPosition(), firstPassPosition);
     EXPECT_EQ(WithoutWaitLines(ReadFile("demo.log")),
               driverLine + "FMOD: Unpausing...\nFMOD: Unpausing...\n");
@@ -133,30 +134,36 @@ TEST_F(LiveSound, TheSequencerTakesOverEachSyncPointAsPlaybackPassesIt)
     sequencer->Load("./data/syncpoints.ess");
     EXPECT_EQ(calls, (std::vector<std::string>{"intro.Load(\"\")", "intro.Render(0)"}));
 
-    // The index each frame takes over, and that frame's play position.
-    struct Takeover {
-        int index;
-        unsigned position;
+    // The last point a play position has passed, -1 before the first.
+    const auto lastPassedAt = [&](unsigned position) {
+        int passed = -1;
+        for (const SyncPoint& point : points)
+            passed += point.pcmOffset <= position;
+        return passed;
     };
-    std::vector<Takeover> takeovers;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    // Each frame holds the last point passed at its own reading of the play position: a frame
+    // late on a busy machine takes over only the later of two points passed since the one before.
+    std::vector<int> takenOver;
+    const auto deadline = DeadlineIn(30);
     FrameInputs frame;
-    while (frame.playPosition < 26460 && std::chrono::steady_clock::now() < end) {
-        int handled = sequencer->View().requestedIndex;
+    while (frame.playPosition < 26460 && std::chrono::steady_clock::now() < deadline) {
+        const int handled = sequencer->View().requestedIndex;
         frame.time += 0.005f;
         frame.playPosition = music.PlayPosition();
         sequencer->Frame(frame);
+        ASSERT_EQ(sequencer->View().requestedIndex, lastPassedAt(frame.playPosition))
+            << "at play position " << frame.playPosition;
         if (sequencer->View().requestedIndex != handled)
-            takeovers.push_back({sequencer->View().requestedIndex, frame.playPosition});
+            takenOver.push_back(sequencer->View().requestedIndex);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 
-    ASSERT_EQ(takeovers.size(), points.size()) << "frames come far more often than the points";
-    for (size_t i = 0; i < points.size(); ++i) {
-        EXPECT_EQ(takeovers[i].index, int(i));
-        EXPECT_GE(takeovers[i].position, points[i].pcmOffset)
-            << "taken over before playback passed it";
-    }
+    ASSERT_GE(music.PlayPosition(), 26460u) << "playback did not pass the points in time";
+    ASSERT_FALSE(takenOver.empty());
+    EXPECT_TRUE(std::adjacent_find(takenOver.begin(), takenOver.end(), std::greater_equal<int>()) ==
+                takenOver.end())
+        << "taken over in the file's order, each once";
+    EXPECT_EQ(takenOver.back(), int(points.size()) - 1);
     EXPECT_EQ(calls[2].rfind("intro.Enter(", 0), 0u);
     EXPECT_NE(calls[2].find(", -1)"), std::string::npos) << "entered before any point is passed";
 }

@@ -15,6 +15,8 @@ work="$(mktemp -d /tmp/zizidi-wine-test.XXXXXX)"
 export HOME="$work/home" && mkdir -p "$HOME/Downloads"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINELOADER=/usr/lib/wine/wine64
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" SDL_AUDIODRIVER=dummy
+# Wine takes its code page from the locale: only a UTF-8 one runs the show from a non-ASCII folder.
+export LC_ALL=C.UTF-8
 wine=/usr/lib/wine/wine64
 xvfbPid=""
 cleanUp() {
@@ -26,7 +28,8 @@ trap cleanUp EXIT
 
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfbPid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+# Waits by the clock, not by a count of naps, which a busy machine stretches.
+until [ -s "$work/display" ] || [ $SECONDS -gt 30 ]; do sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 "$wine" wineboot -i >/dev/null 2>&1 && wineserver -w
 # One server and its services for every run, kept up until the clean-up: a program that starts
@@ -48,12 +51,14 @@ unpack() {  # folder -> the release's own folder inside it
 }
 
 waitForLine() {  # file, line, seconds
-  for _ in $(seq $(($3 * 10))); do
-    grep -qxF "$2" "$1" 2>/dev/null && return 0
+  local deadline=$((SECONDS + $3))
+  until grep -qxF "$2" "$1" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || return 1
     sleep 0.1
   done
-  return 1
 }
+
+colourCount() { identify -format %k "$1" 2>/dev/null || echo 0; }
 
 # A normal log without the music's open waits, whose number depends on the machine's speed.
 withoutWaits() { grep -v '^FMOD: Stream is openning\.\.\. waiting' "$1"; }
@@ -72,14 +77,19 @@ showStoppedByEscape() {
   local pid=$!
   shot="$work/shot-$pid.png"
   if waitForLine "$log" "FMOD: Unpausing..." "$loadingTimeout"; then
+    # Grabbed until the show's picture is up: a busy machine draws the first frames late.
+    local deadline=$((SECONDS + 30))
     sleep 3
-    import -window root "$shot" 2>/dev/null
+    until import -window root "$shot" 2>/dev/null && [ "$(colourCount "$shot")" -gt 16 ] ||
+          [ $SECONDS -ge $deadline ]; do
+      sleep 0.5
+    done
     escape
   fi
   # A run still going 30 s on is ended. No watchdog subshell: one killed as soon as it was forked
   # would run this script's clean-up.
-  for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
+  local deadline=$((SECONDS + 30))
+  while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
     sleep 0.1
   done
   kill "$pid" 2>/dev/null
@@ -108,7 +118,7 @@ log="$release/demo.log"
 showStoppedByEscape "$release" "$wine" zizidi.exe
 expectEqual "Escape mid-show from its folder" "exit code" 0 "$shown"
 expectEqual "its log is the Linux build's" "log" "$(cat "$linuxLog")" "$(withoutWaits "$log")"
-colours="$(identify -format %k "$shot" 2>/dev/null || echo 0)"
+colours="$(colourCount "$shot")"
 [ "$colours" -gt 16 ] && pass "the screen shows the picture ($colours colours)" ||
   fail "the screen shows the picture" "$colours colours in $shot"
 [ -n "${ZIZIDI_KEEP_SHOT:-}" ] && cp "$shot" "$ZIZIDI_KEEP_SHOT"
@@ -131,6 +141,7 @@ expectEqual "missing music's log is the Linux build's" "log" \
 
 # A folder with spaces and non-ASCII letters: the whole show, which ends by itself.
 odd="$(unpack "$work/Démo Fête — ñø ü")"
+echo "running the whole show (107 s) from a folder with spaces and non-ASCII letters"
 (cd "$odd" && timeout 300 "$wine" zizidi.exe --window >/dev/null 2>&1)
 expectEqual "whole show from a folder with spaces and non-ASCII letters ends by itself" \
   "exit code" 0 "$?"

@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the show needs when they are missing, then configures and builds
-# it in build/. file, dpkg-dev and patchelf are for making the packages. Sourced by run.sh and
-# test.sh with the extra packages each needs in EXTRA_PACKAGES.
+# Installs the Debian packages the show needs when they are missing, with the extra packages a
+# caller needs given as arguments. file, dpkg-dev and patchelf are for making the packages.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config googletest libgtest-dev
+packages=(g++ cmake make pkg-config ccache googletest libgtest-dev
           libglfw3-dev libglew-dev libglu1-mesa-dev libgl1-mesa-dri libdevil-dev
           libegl-dev libegl-mesa0
           libsdl2-dev libvorbis-dev libfreetype-dev fonts-dejavu-core libx11-dev libstb-dev
           file dpkg-dev patchelf
-          ${EXTRA_PACKAGES:-})
+          "$@")
 
 missing=()
 for package in "${packages[@]}"; do
@@ -31,7 +30,3 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 1
   fi
 fi
-
-# ZIZIDI_WERROR=ON (test.sh sets it, and so CI) makes every compiler warning an error.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIZIDI_WERROR="${ZIZIDI_WERROR:-OFF}" >/dev/null
-cmake --build build -j"$(nproc)"
