@@ -2,6 +2,8 @@
 // maximum, its 10 % and 90 % points interpolated.
 #include "tests/capture/caption_edges.h"
 
+#include <IL/il.h>
+
 #include <algorithm>
 
 namespace {
@@ -70,6 +72,25 @@ void RowSteps(const std::vector<Sample>& row, int direction, std::vector<double>
 }
 
 }  // namespace
+
+bool ReadRgbFrame(const char* path, RgbFrame& frame)
+{
+    ilInit();
+    ilEnable(IL_ORIGIN_SET);
+    ilOriginFunc(IL_ORIGIN_UPPER_LEFT);
+    ILuint image = 0;
+    ilGenImages(1, &image);
+    ilBindImage(image);
+    const bool read = ilLoadImage(path) && ilConvertImage(IL_RGB, IL_UNSIGNED_BYTE);
+    if (read) {
+        frame.width = ilGetInteger(IL_IMAGE_WIDTH);
+        frame.height = ilGetInteger(IL_IMAGE_HEIGHT);
+        const unsigned char* data = ilGetData();
+        frame.pixels.assign(data, data + size_t(frame.width) * frame.height * 3);
+    }
+    ilDeleteImages(1, &image);
+    return read;
+}
 
 std::vector<double> CaptionEdgeWidths(const RgbFrame& frame)
 {

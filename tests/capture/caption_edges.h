@@ -11,6 +11,9 @@ struct RgbFrame {
     std::vector<unsigned char> pixels;
 };
 
+// Reads a PNG frame, upright. False when it cannot be read.
+bool ReadRgbFrame(const char* path, RgbFrame& frame);
+
 // Every step from the outline into a letter's fill, in either direction along a row: its width
 // in pixels of the frame from 10 % to 90 % of the step, interpolated between pixels. A fill is
 // told from the white backdrop and the grey columns by its colour.

@@ -1,10 +1,13 @@
 // Chooses the output, checks its place, hands the music to it and starts the frame sink.
 #include "tools/capture/capture_output.h"
 
+#include <cstdio>
+
 #include "tools/capture/ffmpeg_sink.h"
 #include "tools/capture/offscreen_target.h"
 #include "tools/capture/output_place.h"
 #include "tools/capture/png_sink.h"
+#include "tools/little_endian.h"
 
 namespace {
 
@@ -31,9 +34,8 @@ std::vector<unsigned char> MusicBytes(const std::vector<int16_t>& samples, int64
     for (int64_t frame = first; frame < first + count; ++frame) {
         for (int channel = 0; channel < musicChannels; ++channel) {
             const bool inTrack = frame >= 0 && frame < trackFrames;
-            const uint16_t sample =
-                uint16_t(inTrack ? samples[size_t(musicChannels * frame + channel)] : 0);
-            bytes.insert(bytes.end(), {uint8_t(sample), uint8_t(sample >> 8)});
+            const int16_t sample = inTrack ? samples[size_t(musicChannels * frame + channel)] : 0;
+            PutLittleEndian(bytes, uint16_t(sample), sampleBytes);
         }
     }
     return bytes;
@@ -47,6 +49,20 @@ std::string OutputSizeProblem(const CaptureOptions& options)
 }
 
 CaptureOutput::CaptureOutput(const CaptureOptions& options) : options(options) {}
+
+CaptureOutput::~CaptureOutput()
+{
+    if (!finished)
+        Discard();
+}
+
+void CaptureOutput::Discard()
+{
+    sink.reset();
+    if (posterWritten)
+        std::remove(PosterPath(path).c_str());
+    posterWritten = false;
+}
 
 bool CaptureOutput::Prepare(std::string& error)
 {
@@ -103,11 +119,15 @@ bool CaptureOutput::WriteFrame(const unsigned char* rgb, std::string& error)
         posterDue = false;
         if (!WritePngFrame(PosterPath(path), options.width, options.height, rgb, error))
             return false;
+        posterWritten = true;
     }
     return sink->WriteFrame(rgb, error);
 }
 
 bool CaptureOutput::Finish(std::string& error)
 {
-    return sink->Finish(error);
+    finished = sink->Finish(error);
+    if (!finished)
+        Discard();
+    return finished;
 }

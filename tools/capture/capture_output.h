@@ -18,6 +18,10 @@ std::string OutputSizeProblem(const CaptureOptions& options);
 class CaptureOutput {
 public:
     explicit CaptureOutput(const CaptureOptions& options);
+    // A video that was not finished is deleted with its poster.
+    ~CaptureOutput();
+    CaptureOutput(const CaptureOutput&) = delete;
+    CaptureOutput& operator=(const CaptureOutput&) = delete;
 
     // Chooses the output, ffmpeg when it is on PATH and --frames is not given, PNG files
     // otherwise, and checks that it can be made where asked: false with the reason when not.
@@ -28,6 +32,9 @@ public:
     // The first frame of a video is its poster as well.
     bool WriteFrame(const unsigned char* rgb, std::string& error);
     bool Finish(std::string& error);
+    // Ends an unfinished output: ffmpeg is ended and its video deleted with the poster. PNG
+    // frames already written are whole, and stay.
+    void Discard();
 
     // What is being written where, for the terminal.
     const std::string& Description() const { return description; }
@@ -39,5 +46,7 @@ private:
     std::unique_ptr<FrameSink> sink;
     std::string description;
     bool posterDue = false;
+    bool posterWritten = false;
+    bool finished = false;
     DecodedMusic pngMusic;
 };

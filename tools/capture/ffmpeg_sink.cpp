@@ -97,7 +97,7 @@ public:
             error = "ffmpeg stopped taking " + std::string(framesWritten ? "the music: " : "frames: ") +
                     (framesWritten ? musicError : writeError);
             if (gaveUp)
-                error += "; ended it, and the video with it";
+                error += "; it was ended, and the video with it";
         } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             error = "ffmpeg failed to write the video (see its messages above)";
         } else {

@@ -33,9 +33,11 @@ int Fail(const std::string& message, int code)
     return code;
 }
 
-// A failure that comes after a stop request ends the capture by that signal, as any stop does.
-int FailOrStop(const std::string& message)
+// A failure while frames are written: the unfinished output goes, and after a stop request the
+// capture ends by that signal, as any stop does.
+int FailOrStop(const std::string& message, CaptureOutput& output)
 {
+    output.Discard();
     Fail(message, exitFailed);
     EndByStopSignal();
     return exitFailed;
@@ -158,17 +160,17 @@ int main(int argc, char** argv)
         inputs.level = LevelAt(music, played);
         show.Draw(inputs);
         if (show.FramesWaiting() == OffscreenTarget::slotCount && !writeOldestFrame())
-            return FailOrStop(error);
+            return FailOrStop(error, output);
     }
     while (show.FramesWaiting() > 0) {
         if (!writeOldestFrame())
-            return FailOrStop(error);
+            return FailOrStop(error, output);
     }
     progress.Finish();
 
     // The video is complete before the window goes, so a display lost by now cannot cost it.
     if (!output.Finish(error))
-        return FailOrStop(error);
+        return FailOrStop(error, output);
     if (StopRequested()) {
         std::fprintf(stderr,
                      "zizidi-capture: stopped after %lld of %lld frames, up to %.3f s of video, "
