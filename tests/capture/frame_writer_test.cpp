@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <string>
@@ -92,6 +93,33 @@ TEST(FrameWriter, AReaderThatIsGoneFailsTheNextQueueAndTheFinish)
     std::string finishError;
     EXPECT_FALSE(writer.Finish(finishError));
     EXPECT_EQ(finishError, error);
+    close(ends[1]);
+}
+
+// A reader that takes nothing: once the writer is told to give up, the blocked queue and the
+// finish return with that reason instead of waiting for ever.
+TEST(FrameWriter, GivesUpOnAReaderThatTakesNothingWhenToldTo)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::atomic<bool> giveUp{false};
+    FrameWriter writer(ends[1], frameBytes, [&giveUp] { return giveUp.load(); });
+    const std::vector<unsigned char> frame = Frame(0);
+    std::string error;
+    std::thread stopper([&giveUp] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        giveUp = true;
+    });
+    bool refused = false;
+    for (int attempt = 0; attempt < 10 && !refused; ++attempt)
+        refused = !writer.Queue(frame.data(), error);
+    stopper.join();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(error, gaveUpWaiting);
+    std::string finishError;
+    EXPECT_FALSE(writer.Finish(finishError));
+    EXPECT_EQ(finishError, gaveUpWaiting);
+    close(ends[0]);
     close(ends[1]);
 }
 

@@ -23,6 +23,8 @@ constexpr int holdBlocks = 16;
 // Each try that still finds a true peak over the ceiling aims this much lower.
 constexpr double retryStep = 0.1;
 constexpr int tries = 5;
+constexpr int gainPasses = 4;
+constexpr double loudnessTolerance = 0.05;
 
 double Decibels(double linear)
 {
@@ -147,20 +149,27 @@ MasteredMusic MasterToLoudness(const std::vector<int16_t>& stereo, double target
     MasteredMusic music;
     music.before = MeasureLoudness(stereo);
     music.gain = target - music.before.integrated;
-    const double gain = Linear(music.gain);
-    std::vector<float> gained(stereo.size());
-    for (size_t i = 0; i < stereo.size(); ++i)
-        gained[i] = float(stereo[i] / fullScale * gain);
-
-    const std::vector<double> peaks = BlockTruePeaks(gained);
     const double ceiling = truePeakCeiling - ceilingMargin;
-    for (int attempt = 0; attempt < tries; ++attempt) {
-        const std::vector<double> gains = BlockGains(peaks, Linear(ceiling - attempt * retryStep));
-        music.samples = ApplyGains(gained, gains);
-        music.limitedPeaks = CountLimitedStretches(gains);
-        music.after = MeasureLoudness(music.samples);
-        if (music.after.truePeak <= ceiling)
+    // Where limited peaks carried much of the loudness, the gain is raised by what they took.
+    for (int pass = 0; pass < gainPasses; ++pass) {
+        const double gain = Linear(music.gain);
+        std::vector<float> gained(stereo.size());
+        for (size_t i = 0; i < stereo.size(); ++i)
+            gained[i] = float(stereo[i] / fullScale * gain);
+        const std::vector<double> peaks = BlockTruePeaks(gained);
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            const std::vector<double> gains =
+                BlockGains(peaks, Linear(ceiling - attempt * retryStep));
+            music.samples = ApplyGains(gained, gains);
+            music.limitedPeaks = CountLimitedStretches(gains);
+            music.after = MeasureLoudness(music.samples);
+            if (music.after.truePeak <= ceiling)
+                break;
+        }
+        const double shortfall = target - music.after.integrated;
+        if (std::fabs(shortfall) <= loudnessTolerance)
             break;
+        music.gain += shortfall;
     }
     return music;
 }
