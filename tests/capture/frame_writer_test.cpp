@@ -1,5 +1,6 @@
-// The capture's writer thread: every frame arrives whole and in order however slowly the other
-// end reads, and a pipe whose reader has gone is reported, not hidden.
+// The capture's writer threads: every frame arrives whole and in order however slowly the other
+// end reads, a pipe whose reader has gone is reported, not hidden, a reader that takes nothing is
+// given up on when asked, and the music goes no further than allowed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tools/capture/audio_feeder.h"
 #include "tools/capture/frame_writer.h"
 
 namespace {
@@ -121,6 +123,30 @@ TEST(FrameWriter, GivesUpOnAReaderThatTakesNothingWhenToldTo)
     EXPECT_EQ(finishError, gaveUpWaiting);
     close(ends[0]);
     close(ends[1]);
+}
+
+// The music goes only as far as it is allowed, however much more there is: a capture stopped
+// early ends its sound with its last frame.
+TEST(AudioFeeder, WritesWhatIsAllowedAndNoMore)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::vector<unsigned char> received;
+    std::thread reader([&] { received = ReadSlowly(ends[0]); });
+    const std::vector<unsigned char> music = Frame(7);
+    std::string error;
+    {
+        AudioFeeder feeder(ends[1], music);
+        feeder.Allow(70000);
+        feeder.Allow(30000);  // never less than before
+        feeder.Allow(150000);
+        EXPECT_TRUE(feeder.Finish(error)) << error;
+    }
+    close(ends[1]);
+    reader.join();
+    close(ends[0]);
+    ASSERT_EQ(received.size(), 150000u);
+    EXPECT_TRUE(std::equal(received.begin(), received.end(), music.begin()));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ public:
     {
     }
 
-    // Ends ffmpeg without waiting for it: only a capture that failed gets here unfinished.
+    // Ends ffmpeg at once: only a capture that failed gets here unfinished.
     ~FfmpegSink() override
     {
         if (pid > 0) {
@@ -116,8 +116,6 @@ private:
 
     void Abandon()
     {
-        writer.reset();
-        feeder.reset();
         CloseInputs();
         waitpid(pid, nullptr, 0);
         pid = -1;

@@ -65,15 +65,6 @@ unsigned UploadMipmapped(const std::vector<unsigned char>& rgba, int side)
 
 }  // namespace
 
-int SharpCaptionScale(int pictureHeight, int largestTextureSide)
-{
-    int scale = 1;
-    while (scale * showHeight < pictureHeight &&
-           2 * scale * captionPictureSize <= largestTextureSide)
-        scale *= 2;
-    return scale;
-}
-
 SharpCaptions::SharpCaptions(int scale, CaptionSlot (&captionSlots)[captionSlotCount])
     : scale(scale), captionSlots(captionSlots)
 {
