@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 #include <GL/glu.h>
 
+#include <malloc.h>
 #include <vector>
 
 #include "intro/caption_math.h"
@@ -91,15 +92,28 @@ void SharpCaptions::ShowFor(float t)
     if (slot == shownSlot)
         return;
     Release();
-    const RgbCanvas canvas = MakeCaptionPicture(*font, size_t(slot), scale);
-    if (canvas.Width() == 0)
+    Textures sharp;
+    if (!MakeTextures(slot, sharp))
         return;
-    const KeyedPixels keyed = KeyCaption(canvas);
     CaptionSlot& caption = captionSlots[slot];
     shipped = Textures{caption.texture.texId, caption.mask->texId};
-    caption.texture.texId = UploadMipmapped(keyed.picture, canvas.Width());
-    caption.mask->texId = UploadMipmapped(keyed.mask, canvas.Width());
+    caption.texture.texId = sharp.picture;
+    caption.mask->texId = sharp.mask;
     shownSlot = slot;
+    // The drawing's maps and pictures, tens of megabytes each, go back to the system rather than
+    // stay in the heap, which would otherwise grow caption by caption.
+    malloc_trim(0);
+}
+
+bool SharpCaptions::MakeTextures(int slot, Textures& textures)
+{
+    const RgbCanvas canvas = MakeCaptionPicture(*font, size_t(slot), scale);
+    if (canvas.Width() == 0)
+        return false;
+    const KeyedPixels keyed = KeyCaption(canvas);
+    textures.picture = UploadMipmapped(keyed.picture, canvas.Width());
+    textures.mask = UploadMipmapped(keyed.mask, canvas.Width());
+    return true;
 }
 
 void SharpCaptions::Release()

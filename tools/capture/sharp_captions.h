@@ -33,6 +33,9 @@ private:
         unsigned mask = 0;
     };
 
+    // Draws the caption and uploads its picture and mask; false when its text does not fit.
+    bool MakeTextures(int slot, Textures& textures);
+
     const int scale;
     CaptionSlot (&captionSlots)[captionSlotCount];
     std::unique_ptr<FontFace> font;

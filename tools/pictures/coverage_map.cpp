@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
+#include <set>
 
 CoverageMap::CoverageMap(int width, int height)
     : width(width)
@@ -92,20 +92,22 @@ CoverageMap CoverageMap::Dilated(int radiusX, int radiusY) const
     }
     // Each row offset takes the row maxima of its half-width, so the work grows with the radii,
     // not with the ellipse's area: the large captions of a 4K capture have radii of 20 and more.
-    std::map<int, std::vector<std::uint8_t>> rowMaxima;
-    for (int halfWidth : halfWidths) {
-        if (rowMaxima.count(halfWidth) == 0)
-            rowMaxima[halfWidth] = RowMaxima(values, width, height, halfWidth);
-    }
+    // One half-width's maxima at a time, for every row offset that has it.
     CoverageMap grown(width, height);
-    for (int dy = -radiusY; dy <= radiusY; ++dy) {
-        const std::vector<std::uint8_t>& maxima =
-            rowMaxima[halfWidths[static_cast<std::size_t>(dy + radiusY)]];
-        for (int y = std::max(0, -dy); y < std::min(height, height - dy); ++y) {
-            const std::uint8_t* from = maxima.data() + static_cast<std::size_t>(y + dy) * width;
-            std::uint8_t* to = grown.values.data() + static_cast<std::size_t>(y) * width;
-            for (int x = 0; x < width; ++x)
-                to[x] = std::max(to[x], from[x]);
+    std::set<int> distinctHalfWidths(halfWidths.begin(), halfWidths.end());
+    for (int halfWidth : distinctHalfWidths) {
+        const std::vector<std::uint8_t> maxima = RowMaxima(values, width, height, halfWidth);
+        for (int dy = -radiusY; dy <= radiusY; ++dy) {
+            if (halfWidths[static_cast<std::size_t>(dy + radiusY)] != halfWidth) {
+                continue;
+            }
+            for (int y = std::max(0, -dy); y < std::min(height, height - dy); ++y) {
+                const std::uint8_t* from = maxima.data() + static_cast<std::size_t>(y + dy) * width;
+                std::uint8_t* to = grown.values.data() + static_cast<std::size_t>(y) * width;
+                for (int x = 0; x < width; ++x) {
+                    to[x] = std::max(to[x], from[x]);
+                }
+            }
         }
     }
     return grown;
