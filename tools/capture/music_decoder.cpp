@@ -87,3 +87,8 @@ MusicDecoding::Outcome MusicDecoding::Wait(DecodedMusic& music, std::string& err
     music = std::move(shared->music);
     return Outcome::decoded;
 }
+
+bool DecodeMusic(const char* path, DecodedMusic& music, std::string& error)
+{
+    return MusicDecoding(path).Wait(music, error) == MusicDecoding::Outcome::decoded;
+}
