@@ -60,14 +60,17 @@ std::vector<std::uint8_t> RowMaxima(const std::vector<std::uint8_t>& values, int
         const auto rowStart = values.begin() + static_cast<std::ptrdiff_t>(y) * width;
         std::fill(row.begin(), row.end(), 0);
         std::copy(rowStart, rowStart + width, row.begin() + halfWidth);
-        for (int x = 0; x < padded; ++x)
+        for (int x = 0; x < padded; ++x) {
             prefix[x] = x % window == 0 ? row[x] : std::max(prefix[x - 1], row[x]);
-        for (int x = padded - 1; x >= 0; --x)
+        }
+        for (int x = padded - 1; x >= 0; --x) {
             suffix[x] = x == padded - 1 || (x + 1) % window == 0 ? row[x]
                                                                  : std::max(suffix[x + 1], row[x]);
+        }
         std::uint8_t* out = maxima.data() + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < width; ++x) {
             out[x] = std::max(suffix[x], prefix[x + window - 1]);
+        }
     }
     return maxima;
 }

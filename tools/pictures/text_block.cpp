@@ -55,8 +55,10 @@ int FittingEmWidth(FontFace& font, const std::vector<std::string>& lines, const 
         const int emHeight = EmHeightFor(emWidth, style);
         font.SetPixelSize(emWidth, emHeight);
         const BlockShape shape = MeasureBlock(font, lines, PitchFor(emHeight, style));
-        if (shape.widest <= box.right - box.left && shape.bottom - shape.top <= box.bottom - box.top)
+        if (shape.widest <= box.right - box.left &&
+            shape.bottom - shape.top <= box.bottom - box.top) {
             return emWidth;
+        }
     }
     return 0;
 }
@@ -66,8 +68,9 @@ std::vector<PlacedLine> LayOutCentredLines(FontFace& font, const std::vector<std
                                            const TextBlockStyle& style)
 {
     const int emWidth = FittingEmWidth(font, lines, box, style);
-    if (emWidth == 0)
+    if (emWidth == 0) {
         return {};
+    }
     const int emHeight = EmHeightFor(emWidth, style);
     const int pitch = PitchFor(emHeight, style);
     font.SetPixelSize(emWidth, emHeight);
