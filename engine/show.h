@@ -85,6 +85,7 @@ public:
     // For a picture drawn this many times the height of the show's window.
     void SetPixelScale(float scale);
     ESDevILTexture& LogoTexture() { return pictures.logoTexture; }
+    CaptionSlot (&CaptionSlots())[captionSlotCount] { return pictures.captionSlots; }
 
 private:
     // The one reading of the next frame's inputs: the clock, taken back to the music when the two

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int openWaitMilliseconds = 80;
-// A stream still opening after this long is stuck (a stalled network mount, say).
-constexpr std::chrono::seconds openTimeLimit{10};
 constexpr unsigned streamMode = FSOUND_LOOP_OFF | FSOUND_MPEGACCURATE | FSOUND_NONBLOCKING;
 
 // The fatal end for music that cannot be played: the error of the failing system call, and
@@ -67,14 +65,14 @@ void MusicStream::WaitUntilOpen()
     int state = FSOUND_Stream_GetOpenState(stream);
     if (state == FSOUND_OPENSTATE_OPENING) {
         const std::chrono::milliseconds wait(openWaitMilliseconds);
-        const auto deadline = std::chrono::steady_clock::now() + openTimeLimit;
+        const auto deadline = std::chrono::steady_clock::now() + musicOpenTimeLimit;
         while ((state = FSOUND_Stream_GetOpenState(stream)) == FSOUND_OPENSTATE_OPENING) {
             if (StopRequested())
                 return;
             if (std::chrono::steady_clock::now() + wait > deadline) {
                 char reason[64] = {};
                 std::snprintf(reason, sizeof reason, "timed out after %d s",
-                              int(openTimeLimit.count()));
+                              int(musicOpenTimeLimit.count()));
                 FailToPlay(path, 0, reason);
             }
             std::this_thread::sleep_for(wait);

@@ -7,6 +7,7 @@ packages=(g++ cmake make pkg-config ccache googletest libgtest-dev
           libglfw3-dev libglew-dev libglu1-mesa-dev libgl1-mesa-dri libdevil-dev
           libegl-dev libegl-mesa0
           libsdl2-dev libvorbis-dev libfreetype-dev fonts-dejavu-core libx11-dev libstb-dev
+          libebur128-dev
           file dpkg-dev patchelf
           "$@")
 

@@ -11,14 +11,16 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/show.h"
 #include "facts/data_files.h"
 #include "platform/browser_frames_web.h"
 #include "platform/log.h"
 #include "platform/page_bridge_web.h"
+#include "sound/vorbis_reader.h"
 #include "tools/capture/capture_options.h"
-#include "tools/capture/music_decoder.h"
+#include "tools/capture/music_level.h"
 #include "tools/capture/show_clock.h"
 
 namespace {
@@ -42,12 +44,16 @@ int stillFramesLeft = 1;
 
 bool ChooseStillFrame(double second)
 {
+    // The whole track, through the sound layer's own reader, as the capture decodes it.
     DecodedMusic music;
-    std::string error;
-    if (!DecodeMusic(dataFiles::music, music, error)) {
-        LogMessage("Capture frame: %s\n", error.c_str());
+    VorbisReader reader;
+    if (!reader.Open(dataFiles::music)) {
+        LogMessage("Capture frame: cannot read %s\n", dataFiles::music);
         return false;
     }
+    std::vector<int16_t> piece(2 * VorbisReader::maxReadFrames);
+    for (int frames = 0; (frames = reader.Read(piece.data())) > 0;)
+        music.samples.insert(music.samples.end(), piece.begin(), piece.begin() + 2 * frames);
     const int64_t frame = std::llround(second * defaultFps);
     const int64_t played = MusicFrameOfFrame(frame, defaultFps);
     still.time = ShowTimeOfFrame(frame, defaultFps);

@@ -29,11 +29,14 @@ TEST(CaptureOptions, TakesEveryOptionAndKeepsDefaultsForTheRest)
     EXPECT_EQ(options.width, 800);
     EXPECT_EQ(options.height, 600);
     EXPECT_EQ(options.crf, 18);
+    EXPECT_EQ(options.loudness, -14.0);
 
     ASSERT_TRUE(Parse({"--fps=30", "--out", "clip.mkv", "--from", "3", "--to=3.25",
-                       "--frames", "--help", "--size", "2880x2160", "--crf", "12"},
+                       "--frames", "--help", "--size", "2880x2160", "--crf", "12",
+                       "--loudness", "-16.5"},
                       options, error))
         << error;
+    EXPECT_EQ(options.loudness, -16.5);
     EXPECT_EQ(options.width, 2880);
     EXPECT_EQ(options.height, 2160);
     EXPECT_EQ(options.crf, 12);
@@ -43,6 +46,9 @@ TEST(CaptureOptions, TakesEveryOptionAndKeepsDefaultsForTheRest)
     EXPECT_EQ(options.to, 3.25);
     EXPECT_TRUE(options.forceFrames);
     EXPECT_TRUE(options.help);
+
+    ASSERT_TRUE(Parse({"--loudness=off"}, options, error)) << error;
+    EXPECT_FALSE(options.loudness.has_value());
 }
 
 TEST(CaptureOptions, RejectsBadValuesNamingTheCulprit)
@@ -53,6 +59,11 @@ TEST(CaptureOptions, RejectsBadValuesNamingTheCulprit)
     };
     const std::vector<Row> rows = {
         {{"--fps", "0"}, "--fps wants a whole number from 1 to 240, not '0'"},
+        {{"--loudness", "0"}, "--loudness wants LUFS from -70 to -1 or 'off', not '0'"},
+        {{"--loudness", "-71"}, "not '-71'"},
+        {{"--loudness", "nan"}, "not 'nan'"},
+        {{"--loudness", "-14dB"}, "not '-14dB'"},
+        {{"--loudness", "Off"}, "not 'Off'"},
         {{"--fps", "241"}, "not '241'"},
         {{"--fps", "-5"}, "not '-5'"},
         {{"--fps", "29.97"}, "not '29.97'"},

@@ -1,7 +1,8 @@
 // Short real captures of the show under Xvfb: PNG frames with their music, in order and the same
-// on every run, with no sound device and the show's log untouched; with ffmpeg installed an
-// upload-ready MP4 and a Matroska file, and a video that still plays after Ctrl+C; sizes refused
-// by the encoder and the driver.
+// on every run, with no sound device and the show's log untouched; captions as sharp at 2160
+// lines as at 600; with ffmpeg installed an upload-ready MP4 with its tags and poster and a
+// Matroska file, music at the loudness video sites play, and a video that still plays after
+// Ctrl+C with its sound cut at its last frame; sizes refused by the encoder and the driver.
 #include <gtest/gtest.h>
 
 #include <IL/il.h>
@@ -19,6 +20,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/capture/caption_edges.h"
+#include "tests/capture/capture_process.h"
 #include "tests/support/scoped_work_dir.h"
 #include "tests/support/wait_until.h"
 
@@ -26,49 +29,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CaptureResult {
-    int exitCode;
-    std::string output;
-};
-
-// Runs the capture in the current directory, which holds a data link to the show's data, with
-// the environment changes given as NAME=value words.
-CaptureResult Capture(const std::string& arguments, const std::string& environment = "")
-{
-    const std::string command = environment + " '" + ZIZIDI_CAPTURE + "' " + arguments +
-                                " > capture.out 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream file("capture.out");
-    std::stringstream output;
-    output << file.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output.str()};
-}
-
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
 std::string FrameName(int index)
 {
     char name[32];
     std::snprintf(name, sizeof name, "frame_%06d.png", index);
     return name;
-}
-
-std::string CommandOutput(const std::string& command)
-{
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            text += buffer;
-        pclose(pipe);
-    }
-    return text;
 }
 
 // How many pixels of each kind a viewer would tell apart: near white, near black, coloured (in
@@ -172,11 +137,6 @@ TEST_F(CaptureRun, WithoutFfmpegWritesPngFramesAndTheMatchingMusic)
     }
 }
 
-bool HasFfmpeg()
-{
-    return !CommandOutput("command -v ffmpeg").empty() && !CommandOutput("command -v ffprobe").empty();
-}
-
 TEST_F(CaptureRun, WritesAnUploadReadyMp4AtTheChosenSizeWithBarsBesideTheWiderFrame)
 {
     if (!HasFfmpeg())
@@ -193,6 +153,14 @@ TEST_F(CaptureRun, WritesAnUploadReadyMp4AtTheChosenSizeWithBarsBesideTheWiderFr
               std::string::npos)
         << streams;
     EXPECT_NE(streams.find("stream|aac|LC|audio"), std::string::npos) << streams;
+    const std::string tags = CommandOutput(
+        "ffprobe -v error -show_entries format_tags=title,artist,date,comment "
+        "-of default=noprint_wrappers=1 clip.mp4");
+    for (const char* tag :
+         {"TAG:title=zizidi\n", "TAG:artist=Drav+512\n", "TAG:date=2005\n",
+          "TAG:comment=The invitation to moirafest 05, at the rope hall, plinkerholm, "
+          "21 - 23 October 2005\n"})
+        EXPECT_NE(tags.find(tag), std::string::npos) << tag << " in\n" << tags;
     const double duration = std::atof(
         CommandOutput("ffprobe -v error -show_entries format=duration -of csv=p=0 clip.mp4")
             .c_str());
@@ -212,6 +180,13 @@ TEST_F(CaptureRun, WritesAnUploadReadyMp4AtTheChosenSizeWithBarsBesideTheWiderFr
     EXPECT_EQ(CountPixels("left.png").dark, 124 * 576);
     EXPECT_EQ(CountPixels("right.png").dark, 124 * 576);
     EXPECT_GT(whole.white, 768 * 576 / 20);
+
+    // The poster beside the video is its first frame, without the encoder's loss.
+    const PixelCounts poster = CountPixels("clip.png");
+    EXPECT_EQ(poster.width, 1024);
+    EXPECT_EQ(poster.height, 576);
+    EXPECT_NEAR(poster.white, whole.white, whole.white / 20);
+    EXPECT_NEAR(poster.dark, whole.dark, whole.dark / 20);
 }
 
 TEST_F(CaptureRun, TwoCapturesOfTheSameRangeGiveTheSameFramesAndMatroskaCarriesFlac)
@@ -244,12 +219,14 @@ TEST_F(CaptureRun, InterruptedItLeavesAVideoThatPlaysUpToTheLastFrameMade)
 {
     if (!HasFfmpeg())
         GTEST_SKIP() << "ffmpeg is not installed";
+    fs::create_directory("tmp");
 
     const pid_t capture = fork();
     if (capture == 0) {
         if (!std::freopen("capture.out", "w", stderr))
             _exit(126);
         std::signal(SIGINT, SIG_DFL);
+        setenv("TMPDIR", "tmp", 1);
         execl(ZIZIDI_CAPTURE, ZIZIDI_CAPTURE, "--from", "10", "--to", "30", "--out", "stopped.mp4",
               static_cast<char*>(nullptr));
         _exit(127);
@@ -278,6 +255,77 @@ TEST_F(CaptureRun, InterruptedItLeavesAVideoThatPlaysUpToTheLastFrameMade)
     const std::string hashes =
         CommandOutput("ffmpeg -v error -i stopped.mp4 -map 0:v -f framemd5 - | grep -v '^#'");
     EXPECT_EQ(std::count(hashes.begin(), hashes.end(), '\n'), framesMade) << output;
+    // The sound ends with the last frame (to within one AAC frame of 23 ms), and nothing is left
+    // in the temporary folder.
+    EXPECT_NEAR(StreamDuration("stopped.mp4", "a"), framesMade / 60.0, 0.05) << output;
+    EXPECT_TRUE(fs::is_empty("tmp"));
+}
+
+// The rise from a caption's dark outline into its letters' fill, in pixels of the frame: at 2160
+// lines no wider than 4 px, nor much wider than at 600 lines, for three captions. The shipped
+// 512 x 512 pictures magnified there measure 4.5 px against 2.1 px at 600 lines.
+TEST_F(CaptureRun, CaptionsAt2160LinesAreAsSharpAsAt600)
+{
+    for (const char* time : {"3.5", "24.25", "50.5"}) {
+        const std::string range = std::string("--from ") + time + " --to " +
+                                  std::to_string(std::atof(time) + 0.01);
+        double median[2] = {};
+        const char* sizes[2] = {"800x600", "2880x2160"};
+        for (int size = 0; size < 2; ++size) {
+            const std::string out = std::string("frames-") + sizes[size];
+            const CaptureResult run =
+                Capture("--frames --size " + std::string(sizes[size]) + " " + range + " --out " + out);
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+            RgbFrame frame;
+            ASSERT_TRUE(ReadRgbFrame((out + "/" + FrameName(0)).c_str(), frame));
+            const std::vector<double> widths = CaptionEdgeWidths(frame);
+            // A caption in colour shows hundreds of steps at either size.
+            EXPECT_GT(widths.size(), 500u) << time << " s at " << sizes[size];
+            median[size] = MedianWidth(widths);
+            fs::remove_all(out);
+        }
+        EXPECT_LE(median[1], 4.0) << time << " s";
+        EXPECT_LE(median[1], 1.25 * median[0]) << time << " s: " << median[0] << " px at 600";
+    }
+}
+
+// The whole track's music in the video, measured by ffmpeg's own EBU R128 meter: -14 LUFS by
+// default, its true peak at most -1 dBTP. The picture's frames are kept tiny and few.
+TEST_F(CaptureRun, TheWholeTracksMusicPlaysAtMinus14LufsWithItsTruePeakUnderMinus1)
+{
+    if (!HasFfmpeg())
+        GTEST_SKIP() << "ffmpeg is not installed";
+
+    const CaptureResult run = Capture("--size 64x48 --fps 5 --out whole.mp4");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Music: "), std::string::npos) << run.output;
+    const std::string meter =
+        CommandOutput("ffmpeg -hide_banner -nostats -i whole.mp4 -af ebur128=peak=true -f null - 2>&1");
+    const size_t summary = meter.rfind("Integrated loudness:");
+    ASSERT_NE(summary, std::string::npos) << meter;
+    const double integrated = std::atof(meter.c_str() + meter.find("I:", summary) + 2);
+    const double truePeak = std::atof(meter.c_str() + meter.find("Peak:", summary) + 5);
+    EXPECT_NEAR(integrated, -14.0, 0.5) << meter.substr(summary);
+    EXPECT_LE(truePeak, -1.0) << meter.substr(summary);
+}
+
+// Only the sound is mastered: the frames around the accent at 58 s, whose level flashes the
+// screen, are the same byte for byte with the track's own level, and only the music differs.
+TEST_F(CaptureRun, TheLoudnessChangesTheSoundAndNotThePicture)
+{
+    const std::string range = "--frames --from 57.95 --to 58.1 ";
+    const CaptureResult mastered = Capture(range + "--out mastered");
+    ASSERT_EQ(mastered.exitCode, 0) << mastered.output;
+    const CaptureResult asIs = Capture(range + "--loudness off --out as-is");
+    ASSERT_EQ(asIs.exitCode, 0) << asIs.output;
+    EXPECT_NE(asIs.output.find("kept as it is"), std::string::npos) << asIs.output;
+    for (int frame = 0; frame < 9; ++frame) {
+        const std::string bytes = FileBytes("mastered/" + FrameName(frame));
+        EXPECT_FALSE(bytes.empty());
+        EXPECT_TRUE(bytes == FileBytes("as-is/" + FrameName(frame))) << "frame " << frame;
+    }
+    EXPECT_EQ(fs::file_size("mastered/music.wav"), fs::file_size("as-is/music.wav"));
+    EXPECT_NE(FileBytes("mastered/music.wav"), FileBytes("as-is/music.wav"));
 }
 
 // Refused at once, before anything is rendered: x264 takes at most 16384 pixels a side, ffmpeg

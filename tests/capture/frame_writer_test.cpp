@@ -1,8 +1,10 @@
-// The capture's writer thread: every frame arrives whole and in order however slowly the other
-// end reads, and a pipe whose reader has gone is reported, not hidden.
+// The capture's writer threads: every frame arrives whole and in order however slowly the other
+// end reads, a pipe whose reader has gone is reported, not hidden, a reader that takes nothing is
+// given up on when asked, and the music goes no further than allowed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <string>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tools/capture/audio_feeder.h"
 #include "tools/capture/frame_writer.h"
 
 namespace {
@@ -93,6 +96,57 @@ TEST(FrameWriter, AReaderThatIsGoneFailsTheNextQueueAndTheFinish)
     EXPECT_FALSE(writer.Finish(finishError));
     EXPECT_EQ(finishError, error);
     close(ends[1]);
+}
+
+// A reader that takes nothing: once the writer is told to give up, the blocked queue and the
+// finish return with that reason instead of waiting for ever.
+TEST(FrameWriter, GivesUpOnAReaderThatTakesNothingWhenToldTo)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::atomic<bool> giveUp{false};
+    FrameWriter writer(ends[1], frameBytes, [&giveUp] { return giveUp.load(); });
+    const std::vector<unsigned char> frame = Frame(0);
+    std::string error;
+    std::thread stopper([&giveUp] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        giveUp = true;
+    });
+    bool refused = false;
+    for (int attempt = 0; attempt < 10 && !refused; ++attempt)
+        refused = !writer.Queue(frame.data(), error);
+    stopper.join();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(error, gaveUpWaiting);
+    std::string finishError;
+    EXPECT_FALSE(writer.Finish(finishError));
+    EXPECT_EQ(finishError, gaveUpWaiting);
+    close(ends[0]);
+    close(ends[1]);
+}
+
+// The music goes only as far as it is allowed, however much more there is: a capture stopped
+// early ends its sound with its last frame.
+TEST(AudioFeeder, WritesWhatIsAllowedAndNoMore)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::vector<unsigned char> received;
+    std::thread reader([&] { received = ReadSlowly(ends[0]); });
+    const std::vector<unsigned char> music = Frame(7);
+    std::string error;
+    {
+        AudioFeeder feeder(ends[1], music);
+        feeder.Allow(70000);
+        feeder.Allow(30000);  // never less than before
+        feeder.Allow(150000);
+        EXPECT_TRUE(feeder.Finish(error)) << error;
+    }
+    close(ends[1]);
+    reader.join();
+    close(ends[0]);
+    ASSERT_EQ(received.size(), 150000u);
+    EXPECT_TRUE(std::equal(received.begin(), received.end(), music.begin()));
 }
 
 }  // namespace

@@ -71,12 +71,15 @@ TEST(CaptureDecoder, ReadsTheShippedTrackWholeAndRefusesAMissingFile)
 {
     DecodedMusic music;
     std::string error;
-    ASSERT_TRUE(DecodeMusic("./data/zelk-zizidi.ogg", music, error)) << error;
+    ASSERT_EQ(MusicDecoding("./data/zelk-zizidi.ogg").Wait(music, error),
+              MusicDecoding::Outcome::decoded)
+        << error;
     // The track outlasts the video, so every frame of the show has music under it.
     EXPECT_GT(music.FrameCount(), MusicFrameOfFrame(ShownFrameCount(60), 60));
     EXPECT_GT(LevelAt(music, MusicFrameOfFrame(50 * 60, 60)), 0.0f);
 
-    EXPECT_FALSE(DecodeMusic("./data/no-such-track.ogg", music, error));
+    EXPECT_EQ(MusicDecoding("./data/no-such-track.ogg").Wait(music, error),
+              MusicDecoding::Outcome::failed);
     EXPECT_NE(error.find("./data/no-such-track.ogg"), std::string::npos) << error;
 }
 

@@ -186,27 +186,27 @@ const cases = {
   },
 
   // Resized to a wide window at twice the pixels, the page fits the picture again: 4:3 between
-  // black bars in the screen's real pixels, its points grown with it, as the capture draws that
-  // size.
+  // black bars in the screen's real pixels, as the capture draws that size (600 lines high, where
+  // the capture's captions are the shipped pictures, as the show's are).
   async fit() {
     const folder = temporaryFolder();
     const second = 24.25;
     const capture = spawnSync(path.resolve(process.env.ZIZIDI_CAPTURE),
-      ['--frames', '--size', '1280x720', '--from', String(second), '--to', String(second + 0.01),
+      ['--frames', '--size', '1066x600', '--from', String(second), '--to', String(second + 0.01),
        '--out', folder],
       { encoding: 'utf8' });
     assert.equal(capture.status, 0, `the capture: ${capture.stderr}`);
     await withPage(site, `?at=${second}&frames=100000`, async (browser) => {
       await browser.waitFor(page('stillFramesAt.length >= 2'), 60);
       await browser.page('Emulation.setDeviceMetricsOverride',
-                         { width: 640, height: 360, deviceScaleFactor: 2, mobile: false });
+                         { width: 533, height: 300, deviceScaleFactor: 2, mobile: false });
       const resizedAt = await browser.evaluate(page('stillFramesAt.length'));
       await browser.waitFor(page(`stillFramesAt.length >= ${resizedAt + 3}`), 30);
-      assert.equal(await browser.evaluate('[canvas.width, canvas.height].join("x")'), '1280x720');
+      assert.equal(await browser.evaluate('[canvas.width, canvas.height].join("x")'), '1066x600');
       const shot = path.join(folder, 'page.png');
       fs.writeFileSync(shot, await browser.screenshot());
       const decibels = psnr(shot, path.join(folder, 'frame_000000.png'));
-      console.log(`1280 x 720 at ${second} s  PSNR ${decibels.toFixed(2)} dB`);
+      console.log(`1066 x 600 at ${second} s  PSNR ${decibels.toFixed(2)} dB`);
       assert.ok(decibels >= 35, `the refitted frame matches the capture's: ${decibels} dB`);
     });
     fs.rmSync(folder, { recursive: true, force: true });

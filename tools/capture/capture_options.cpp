@@ -61,15 +61,33 @@ bool ParseSeconds(const char* text, double& value)
     return true;
 }
 
+// A target in LUFS within the bounds, or "off" for none.
+bool ParseLoudness(const char* text, std::optional<double>& loudness)
+{
+    if (std::string(text) == "off") {
+        loudness.reset();
+        return true;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const double parsed = std::strtod(text, &end);
+    if (errno != 0 || end == text || *end != '\0' || !(parsed >= lowestLoudness) ||
+        !(parsed <= highestLoudness))
+        return false;
+    loudness = parsed;
+    return true;
+}
+
 }  // namespace
 
 bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions& options,
                          std::string& error)
 {
-    enum { fps, out, from, to, size, crf, frames, help };
+    enum { fps, out, from, to, size, crf, frames, help, loudness };
     const std::vector<LongOption> table = {{"fps", true},  {"out", true},     {"from", true},
                                            {"to", true},   {"size", true},    {"crf", true},
-                                           {"frames", false}, {"help", false}};
+                                           {"frames", false}, {"help", false},
+                                           {"loudness", true}};
     LongOptionReader reader(argc, argv, table);
     for (CommandLineItem item = reader.Next(); item.kind != CommandLineItem::Kind::end;
          item = reader.Next()) {
@@ -110,6 +128,13 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions& opti
             if (!ParseWholeInt(value.c_str(), minCrf, maxCrf, options.crf)) {
                 error = "--crf wants a whole number from " + std::to_string(minCrf) + " to " +
                         std::to_string(maxCrf) + ", not '" + value + "'";
+                return false;
+            }
+        } else if (item.option == loudness) {
+            if (!ParseLoudness(value.c_str(), options.loudness)) {
+                error = "--loudness wants LUFS from " + std::to_string(int(lowestLoudness)) +
+                        " to " + std::to_string(int(highestLoudness)) + " or 'off', not '" +
+                        value + "'";
                 return false;
             }
         } else if (item.option == out) {
@@ -157,9 +182,13 @@ std::string CaptureUsage()
            "  --from S     first second of video to render (default 0)\n"
            "  --to S       second of video to stop before (default: the show's end)\n"
            "  --frames     write PNG frames and music.wav even when ffmpeg is installed\n"
+           "  --loudness L the music's integrated loudness in LUFS (default -14, as video\n"
+           "               sites play it), reached by one gain with the true peak kept at\n"
+           "               or under -1 dBTP; 'off' keeps the track's own level\n"
            "  --help       show this text\n"
            "\n"
-           "Without ffmpeg on PATH the program writes PNG frames and music.wav.\n"
-           "Exit codes: 0 done, 1 the capture failed, 2 bad options or a size the GL\n"
-           "driver cannot render.\n";
+           "Without ffmpeg on PATH the program writes PNG frames and music.wav. A video\n"
+           "gets a poster picture beside it: its first frame, as NAME.png.\n"
+           "Exit codes: 0 done, 1 the capture failed, 2 bad options, an output that\n"
+           "cannot be made there, or a size the GL driver cannot render.\n";
 }

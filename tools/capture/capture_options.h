@@ -5,6 +5,7 @@
 #include <string>
 
 #include "facts/show_facts.h"
+#include "tools/capture/loudness.h"
 
 constexpr int defaultFps = 60;
 constexpr int maxFps = 240;
@@ -18,6 +19,9 @@ constexpr int maxSide = 65536;
 constexpr int defaultCrf = 18;
 constexpr int minCrf = 1;
 constexpr int maxCrf = 51;
+// --loudness takes integrated loudness targets in this range (LUFS).
+constexpr double lowestLoudness = -70.0;
+constexpr double highestLoudness = -1.0;
 
 struct CaptureOptions {
     int fps = defaultFps;
@@ -29,6 +33,8 @@ struct CaptureOptions {
     double from = 0.0;
     std::optional<double> to;
     bool forceFrames = false;
+    // The music's integrated loudness in the output (LUFS); none keeps the track's own level.
+    std::optional<double> loudness = defaultLoudness;
     bool help = false;
 };
 

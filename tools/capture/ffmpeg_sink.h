@@ -1,10 +1,15 @@
 // Frames piped into the ffmpeg program, which encodes them with the music into one video file.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tools/capture/frame_sink.h"
+#include "tools/capture/stop_grace.h"
+#include "tools/capture/video_tags.h"
 
 // The path of the ffmpeg program on PATH, or empty when there is none.
 std::string FindFfmpeg();
@@ -24,12 +29,26 @@ bool IsMatroskaPath(const std::string& outPath);
 // 16384 pixels a side, and ffmpeg's image check refuses 8 (w + 128) (h + 128) from INT_MAX up.
 std::string FfmpegSizeProblem(int width, int height);
 
-// Starts ffmpeg reading raw RGB frames (rows bottom-up) on its standard input and writing them
-// flipped upright as H.264 High, 4:2:0, BT.709 colours, with the WAV at audioPath as AAC at
-// 320 kbit/s, or as FLAC into Matroska; the container is chosen by outPath's extension, and an
-// MP4 starts with its index so that it plays while it downloads. ffmpeg runs in a process group
-// of its own, so that a terminal's Ctrl+C reaches only the capture, which then finishes the
-// video. Null with a message when it cannot start.
-std::unique_ptr<FrameSink> StartFfmpeg(const std::string& ffmpegPath, const std::string& outPath,
-                                       const std::string& audioPath, const VideoSettings& video,
+// One video for ffmpeg to make.
+struct FfmpegJob {
+    std::string outPath;
+    VideoSettings video;
+    size_t frameBytes = 0;
+    // The video's music as 16-bit stereo samples at the show's rate, little-endian.
+    std::vector<unsigned char> music;
+    // How many bytes of the music belong to the first n frames.
+    std::function<size_t(int64_t)> musicEnds;
+    std::vector<VideoTag> tags;
+    std::shared_ptr<StopGrace> grace;
+};
+
+// Starts ffmpeg reading raw RGB frames (rows bottom-up) on its standard input and the music on a
+// pipe of its own, and writing them as H.264 High, 4:2:0, BT.709 colours, flipped upright, with
+// the music as AAC at 320 kbit/s, or as FLAC into Matroska, and the tags; the container is chosen
+// by outPath's extension, and an MP4 starts with its index so that it plays while it downloads.
+// The music goes only as far as the frames handed over. ffmpeg runs in a process group of its
+// own, so that a terminal's Ctrl+C reaches only the capture, which then finishes the video; once
+// the grace after a stop is over, ffmpeg is ended and its unfinished video deleted, as it is after
+// any failure. Null with a message when it cannot start.
+std::unique_ptr<FrameSink> StartFfmpeg(const std::string& ffmpegPath, const FfmpegJob& job,
                                        std::string& error);

@@ -1,13 +1,23 @@
 // A bounded queue of frames and the thread that empties it into the pipe.
 #include "tools/capture/frame_writer.h"
 
-#include <cerrno>
+#include <chrono>
 #include <cstring>
-#include <unistd.h>
 
-FrameWriter::FrameWriter(int output, size_t frameBytes)
-    : output(output), frameBytes(frameBytes), thread(&FrameWriter::WriteQueuedFrames, this)
+const char* const gaveUpWaiting = "the reader took nothing more in time";
+
+namespace {
+
+// How often a wait for the queue asks whether to give up.
+constexpr std::chrono::milliseconds giveUpPoll{100};
+
+}  // namespace
+
+FrameWriter::FrameWriter(int output, size_t frameBytes, GiveUpTest giveUp)
+    : output(output), frameBytes(frameBytes), giveUp(std::move(giveUp))
 {
+    MakeNonBlocking(output);
+    thread = std::thread(&FrameWriter::WriteQueuedFrames, this);
 }
 
 FrameWriter::~FrameWriter()
@@ -16,10 +26,23 @@ FrameWriter::~FrameWriter()
     Finish(ignored);
 }
 
+template <typename Done>
+void FrameWriter::WaitUnlessGivenUp(std::unique_lock<std::mutex>& lock, Done done)
+{
+    while (!done()) {
+        changed.wait_for(lock, giveUpPoll);
+        if (!done() && giveUp && giveUp() && failure.empty()) {
+            failure = gaveUpWaiting;
+            queued.clear();
+            changed.notify_all();
+        }
+    }
+}
+
 bool FrameWriter::Queue(const unsigned char* frame, std::string& error)
 {
     std::unique_lock<std::mutex> lock(mutex);
-    changed.wait(lock, [this] { return queued.size() < queueCapacity || !failure.empty(); });
+    WaitUnlessGivenUp(lock, [this] { return queued.size() < queueCapacity || !failure.empty(); });
     if (!failure.empty()) {
         error = failure;
         return false;
@@ -52,34 +75,22 @@ void FrameWriter::WriteQueuedFrames()
 {
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
-        changed.wait(lock, [this] { return !queued.empty() || finishing; });
-        if (queued.empty())
+        changed.wait(lock, [this] { return !queued.empty() || finishing || !failure.empty(); });
+        if (queued.empty() || !failure.empty())
             return;
         std::vector<unsigned char> frame = std::move(queued.front());
         queued.pop_front();
         lock.unlock();
-        const bool written = WriteAll(frame);
-        const int writeError = errno;
+        int writeError = 0;
+        const PipeWriteOutcome outcome =
+            WriteWhole(output, frame.data(), frame.size(), giveUp, writeError);
         lock.lock();
-        if (!written && failure.empty()) {
-            failure = std::strerror(writeError);
+        if (outcome != PipeWriteOutcome::written && failure.empty()) {
+            failure = outcome == PipeWriteOutcome::failed ? std::strerror(writeError)
+                                                          : gaveUpWaiting;
             queued.clear();
         }
         spare.push_back(std::move(frame));
         changed.notify_all();
     }
-}
-
-bool FrameWriter::WriteAll(const std::vector<unsigned char>& frame)
-{
-    size_t written = 0;
-    while (written < frame.size()) {
-        const ssize_t count = write(output, frame.data() + written, frame.size() - written);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        written += static_cast<size_t>(count);
-    }
-    return true;
 }

@@ -1,13 +1,18 @@
 // zizidi-capture: renders the show offline at a fixed frame rate into a video with its music.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <future>
+#include <cstdlib>
 #include <string>
+#include <thread>
+#include <unistd.h>
 
 #include "facts/data_files.h"
+#include "platform/console.h"
 #include "platform/stop_signals.h"
 #include "tools/capture/capture_options.h"
 #include "tools/capture/capture_output.h"
+#include "tools/capture/loudness.h"
 #include "tools/capture/music_decoder.h"
 #include "tools/capture/music_level.h"
 #include "tools/capture/offscreen_show.h"
@@ -18,6 +23,9 @@ namespace {
 
 constexpr int exitFailed = 1;
 constexpr int exitBadOptions = 2;
+// The window library's shutdown waits for the X server; one that no longer answers must not
+// keep a finished capture from ending.
+constexpr std::chrono::seconds closeLimit{5};
 
 int Fail(const std::string& message, int code)
 {
@@ -25,10 +33,52 @@ int Fail(const std::string& message, int code)
     return code;
 }
 
+// A failure while frames are written: the unfinished output goes, and after a stop request the
+// capture ends by that signal, as any stop does.
+int FailOrStop(const std::string& message, CaptureOutput& output)
+{
+    output.Discard();
+    Fail(message, exitFailed);
+    EndByStopSignal();
+    return exitFailed;
+}
+
+// The music as the video carries it: at the loudness asked for, or as it is.
+MasteredMusic MasterMusic(const DecodedMusic& music, const CaptureOptions& options)
+{
+    const MasteredMusic mastered = options.loudness
+                                       ? MasterToLoudness(music.samples, *options.loudness)
+                                       : KeepLoudness(music.samples);
+    std::printf("Music: %.1f LUFS, true peak %.1f dBTP", mastered.before.integrated,
+                mastered.before.truePeak);
+    if (options.loudness) {
+        std::printf("; %+.1f dB, %d peaks limited: %.1f LUFS, true peak %.1f dBTP\n",
+                    mastered.gain, mastered.limitedPeaks, mastered.after.integrated,
+                    mastered.after.truePeak);
+    } else {
+        std::printf(", kept as it is (--loudness off)\n");
+    }
+    return mastered;
+}
+
+// Closes the show's window, or, should the display not answer, ends the process anyway.
+void CloseWithin(OffscreenShow& show, std::chrono::seconds limit)
+{
+    std::thread([limit] {
+        std::this_thread::sleep_for(limit);
+        std::fputs("zizidi-capture: the display did not answer at the end; the output is complete\n",
+                   stderr);
+        EndByStopSignal();
+        _exit(0);
+    }).detach();
+    show.Close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    UseStartingConsole();
     CaptureOptions options;
     std::string error;
     if (!ParseCaptureOptions(argc, argv, options, error))
@@ -47,6 +97,9 @@ int main(int argc, char** argv)
                         "; choose a smaller --size",
                     exitBadOptions);
     }
+    CaptureOutput output(options);
+    if (!output.Prepare(error))
+        return Fail("cannot write the output: " + error, exitBadOptions);
 
     // Ctrl+C, SIGTERM and SIGHUP end the capture after the frame in progress, with what was made
     // written out in full. Caught first, so that no library started later takes them over.
@@ -55,11 +108,7 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
 
     // The track is decoded while the show loads its pictures; neither needs the other.
-    DecodedMusic music;
-    std::string decodeError;
-    std::future<bool> decoded = std::async(std::launch::async, [&music, &decodeError] {
-        return DecodeMusic(dataFiles::music, music, decodeError);
-    });
+    MusicDecoding decoding(dataFiles::music);
     OffscreenShow show;
     switch (show.Open(options.width, options.height, error)) {
     case OffscreenTarget::Outcome::ready:
@@ -70,14 +119,16 @@ int main(int argc, char** argv)
         return Fail(error, exitFailed);
     }
     show.Load();
-    if (StopRequested()) {
+    DecodedMusic music;
+    const MusicDecoding::Outcome decoded = decoding.Wait(music, error);
+    if (decoded == MusicDecoding::Outcome::stopped || StopRequested()) {
         std::fputs("zizidi-capture: stopped before the first frame\n", stderr);
         EndByStopSignal();
     }
-    if (!decoded.get())
-        return Fail(decodeError, exitFailed);
-    CaptureOutput output;
-    if (!output.Start(options, music, range, error))
+    if (decoded == MusicDecoding::Outcome::failed)
+        return Fail(error, exitFailed);
+    // The drawing reads the levels of the track as it is; only the video's sound is mastered.
+    if (!output.Start(MasterMusic(music, options), range, error))
         return Fail(error, exitFailed);
 
     std::printf("Capturing %.3f s to %.3f s of video, %dx%d at %d fps, into %s\n",
@@ -109,17 +160,17 @@ int main(int argc, char** argv)
         inputs.level = LevelAt(music, played);
         show.Draw(inputs);
         if (show.FramesWaiting() == OffscreenTarget::slotCount && !writeOldestFrame())
-            return Fail(error, exitFailed);
+            return FailOrStop(error, output);
     }
     while (show.FramesWaiting() > 0) {
         if (!writeOldestFrame())
-            return Fail(error, exitFailed);
+            return FailOrStop(error, output);
     }
     progress.Finish();
 
     // The video is complete before the window goes, so a display lost by now cannot cost it.
     if (!output.Finish(error))
-        return Fail(error, exitFailed);
+        return FailOrStop(error, output);
     if (StopRequested()) {
         std::fprintf(stderr,
                      "zizidi-capture: stopped after %lld of %lld frames, up to %.3f s of video, "
@@ -128,7 +179,7 @@ int main(int argc, char** argv)
                      static_cast<long long>(range.end - range.first),
                      double(frame) / options.fps);
     }
-    show.Close();
+    CloseWithin(show, closeLimit);
     EndByStopSignal();
     return 0;
 }

@@ -2,7 +2,10 @@
 // into the target's framebuffers, each read back as soon as it is drawn and taken a frame later.
 #include "tools/capture/offscreen_show.h"
 
+#include <GL/glew.h>
+
 #include "engine/letterbox.h"
+#include "facts/show_facts.h"
 
 namespace {
 
@@ -33,6 +36,17 @@ OffscreenTarget::Outcome OffscreenShow::Open(int frameWidth, int frameHeight, st
     if (outcome != OffscreenTarget::Outcome::ready)
         return outcome;
     show->SetPixelScale(PixelScale(picture));
+    // At the show's own height nothing is asked of the driver beyond what the show asks.
+    if (picture.height > showHeight) {
+        GLint largestTexture = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+        const int scale = SharpCaptionScale(picture.height, largestTexture);
+        if (scale > 1) {
+            sharpCaptions = std::make_unique<SharpCaptions>(scale, show->CaptionSlots());
+            if (!sharpCaptions->Open(error))
+                return OffscreenTarget::Outcome::unavailable;
+        }
+    }
     // The loading sequence draws into the first framebuffer.
     target.BindForDrawing(nextSlot);
     return outcome;
@@ -46,6 +60,8 @@ void OffscreenShow::Load()
 void OffscreenShow::Draw(const FrameInputs& frame)
 {
     target.BindForDrawing(nextSlot);
+    if (sharpCaptions)
+        sharpCaptions->ShowFor(frame.time);
     show->DrawFrame(frame);
     target.StartReadback(nextSlot);
     nextSlot = (nextSlot + 1) % OffscreenTarget::slotCount;
@@ -70,5 +86,7 @@ int OffscreenShow::OldestSlot() const
 
 void OffscreenShow::Close()
 {
+    if (sharpCaptions)
+        sharpCaptions->Release();
     glfw2::Terminate();
 }

@@ -7,14 +7,17 @@
 
 #include "engine/show.h"
 #include "tools/capture/offscreen_target.h"
+#include "tools/capture/sharp_captions.h"
 
 class OffscreenShow {
 public:
     OffscreenShow();
 
     // Opens the show's window hidden on $DISPLAY with the show's GL state, and the offscreen
-    // target of the frame size with the show's picture centred in it. Not ready, with a message,
-    // when there is no display, no usable framebuffer, or none of this size (sizeRefused).
+    // target of the frame size with the show's picture centred in it; a picture taller than the
+    // show's draws its captions from sharp pictures. Not ready, with a message, when there is no
+    // display, no usable framebuffer, none of this size (sizeRefused), or no font for the
+    // captions.
     OffscreenTarget::Outcome Open(int frameWidth, int frameHeight, std::string& error);
     // The show's loading without its music: the loading sequence and the warm-up frame, drawn
     // offscreen.
@@ -35,6 +38,7 @@ private:
 
     std::unique_ptr<Show> show;
     OffscreenTarget target;
+    std::unique_ptr<SharpCaptions> sharpCaptions;
     int nextSlot = 0;
     int waiting = 0;
 };

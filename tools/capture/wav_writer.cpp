@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "tools/capture/file_commit.h"
 #include "tools/capture/show_clock.h"
 #include "tools/little_endian.h"
 
@@ -48,12 +49,7 @@ bool WriteWav(const std::string& path, const DecodedMusic& music, int64_t firstF
         }
     }
 
-    FILE* file = std::fopen(path.c_str(), "wb");
-    const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = file && std::fclose(file) == 0;
-    if (!written || !closed) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return WriteWholeFile(path, [&bytes](FILE* file) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    }, error);
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-const int size = captionPictureSize;
 // Two units in front of the eye the 130-degree view reaches 2 tan 65 degrees up from the centre.
 // The caption's 5-unit square is centred 2.5 above the centre and sways up by level x cos t, at
 // most 1 because a level above 1 is drawn as 0.1. What lies below the top edge at that highest
@@ -28,7 +27,8 @@ const float bandHigh = static_cast<float>(
 const float bandLow = 0.03f;
 const int filterMargin = 2;
 const float sideMargin = 0.06f;
-const OutlineStyle outline{partyStyle::navy, 5, 7, true};
+const int outlineRadiusX = 5;
+const int outlineRadiusY = 7;
 const int largestEmWidth = 128;
 const float linePitch = 1.05f;
 const int nearKeySteps = 48;
@@ -36,20 +36,27 @@ const int nearKeySteps = 48;
 const std::array<Rgb, 3> lineColours{partyStyle::hotOrange, partyStyle::cyan,
                                      partyStyle::sunYellow};
 
-int RowFromBottom(float fraction)
-{
-    return partyStyle::RowFromBottom(size, fraction);
-}
+// The caption's geometry in the pixels of a picture `scale` times the shipped side.
+struct CaptionLayout {
+    int size;
+    OutlineStyle outline;
+    TextBox box;
+};
 
-int Column(float fraction)
+CaptionLayout LayoutAtScale(int scale)
 {
-    return partyStyle::ColumnFromLeft(size, fraction);
-}
-
-// The first whole row below the band's top, counted from the picture's top.
-int BandTopRow()
-{
-    return static_cast<int>(std::ceil(static_cast<float>(size) * (1.0f - bandHigh)));
+    CaptionLayout layout;
+    layout.size = captionPictureSize * scale;
+    layout.outline = OutlineStyle{partyStyle::navy, outlineRadiusX * scale, outlineRadiusY * scale,
+                                  true};
+    const int size = layout.size;
+    // The first whole row below the band's top, counted from the picture's top.
+    const int bandTopRow = static_cast<int>(std::ceil(static_cast<float>(size) * (1.0f - bandHigh)));
+    layout.box = TextBox{partyStyle::ColumnFromLeft(size, sideMargin) + layout.outline.radiusX,
+                         bandTopRow + filterMargin * scale + layout.outline.radiusY,
+                         partyStyle::ColumnFromLeft(size, 1.0f - sideMargin) - layout.outline.radiusX,
+                         partyStyle::RowFromBottom(size, bandLow) - layout.outline.radiusY};
+    return layout;
 }
 
 }  // namespace
@@ -77,17 +84,21 @@ const std::vector<std::vector<std::string>>& CaptionTexts()
     return texts;
 }
 
-RgbCanvas MakeCaptionPicture(FontFace& font, std::size_t index)
+RgbCanvas MakeCaptionPicture(FontFace& font, std::size_t index, int scale)
 {
     const std::vector<std::string>& lines = CaptionTexts().at(index);
-    const TextBox box{
-        Column(sideMargin) + outline.radiusX, BandTopRow() + filterMargin + outline.radiusY,
-        Column(1.0f - sideMargin) - outline.radiusX, RowFromBottom(bandLow) - outline.radiusY};
     TextBlockStyle style;
     style.stretch = partyStyle::screenStretch;
     style.linePitch = linePitch;
     style.largestEmWidth = largestEmWidth;
-    const std::vector<PlacedLine> placed = LayOutCentredLines(font, lines, box, size, size, style);
+    // A larger picture takes the letters of the shipped one, scaled: the size that fits the
+    // shipped picture times the scale, and smaller only where the font's hinting needs it.
+    if (scale > 1) {
+        style.largestEmWidth = scale * FittingEmWidth(font, lines, LayoutAtScale(1).box, style);
+    }
+    const CaptionLayout layout = LayoutAtScale(scale);
+    const std::vector<PlacedLine> placed =
+        LayOutCentredLines(font, lines, layout.box, layout.size, layout.size, style);
     if (placed.empty()) {
         return RgbCanvas(0, 0, Rgb{});
     }
@@ -96,8 +107,8 @@ RgbCanvas MakeCaptionPicture(FontFace& font, std::size_t index)
         const Rgb colour = lineColours[(index + line) % lineColours.size()];
         fills.push_back({Mix(colour, partyStyle::white, partyStyle::gradientLightening), colour});
     }
-    RgbCanvas canvas(size, size, partyStyle::captionKey);
-    PaintOutlinedLines(canvas, placed, fills, outline);
+    RgbCanvas canvas(layout.size, layout.size, partyStyle::captionKey);
+    PaintOutlinedLines(canvas, placed, fills, layout.outline);
     return canvas;
 }
 

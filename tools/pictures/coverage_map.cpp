@@ -2,6 +2,8 @@
 #include "tools/pictures/coverage_map.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <set>
 
 CoverageMap::CoverageMap(int width, int height)
     : width(width)
@@ -39,6 +41,42 @@ void CoverageMap::Merge(const CoverageMap& other, int offsetX, int offsetY)
     }
 }
 
+namespace {
+
+// The maximum over [x - halfWidth, x + halfWidth] of every row, 0 beyond the row's ends, in a
+// constant number of steps per pixel whatever the width (van Herk and Gil-Werman): each window
+// spans at most two blocks of its own length, so it is the larger of a block's suffix maximum
+// and the next block's prefix maximum.
+std::vector<std::uint8_t> RowMaxima(const std::vector<std::uint8_t>& values, int width, int height,
+                                    int halfWidth)
+{
+    const int window = 2 * halfWidth + 1;
+    const int padded = width + 2 * halfWidth;
+    std::vector<std::uint8_t> maxima(values.size());
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(padded));
+    std::vector<std::uint8_t> prefix(row.size());
+    std::vector<std::uint8_t> suffix(row.size());
+    for (int y = 0; y < height; ++y) {
+        const auto rowStart = values.begin() + static_cast<std::ptrdiff_t>(y) * width;
+        std::fill(row.begin(), row.end(), 0);
+        std::copy(rowStart, rowStart + width, row.begin() + halfWidth);
+        for (int x = 0; x < padded; ++x) {
+            prefix[x] = x % window == 0 ? row[x] : std::max(prefix[x - 1], row[x]);
+        }
+        for (int x = padded - 1; x >= 0; --x) {
+            suffix[x] = x == padded - 1 || (x + 1) % window == 0 ? row[x]
+                                                                 : std::max(suffix[x + 1], row[x]);
+        }
+        std::uint8_t* out = maxima.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            out[x] = std::max(suffix[x], prefix[x + window - 1]);
+        }
+    }
+    return maxima;
+}
+
+}  // namespace
+
 CoverageMap CoverageMap::Dilated(int radiusX, int radiusY) const
 {
     // The ellipse is taken as one horizontal half-width per row offset.
@@ -55,17 +93,24 @@ CoverageMap CoverageMap::Dilated(int radiusX, int radiusY) const
         }
         halfWidths.push_back(halfWidth);
     }
+    // Each row offset takes the row maxima of its half-width, so the work grows with the radii,
+    // not with the ellipse's area: the large captions of a 4K capture have radii of 20 and more.
+    // One half-width's maxima at a time, for every row offset that has it.
     CoverageMap grown(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            int best = 0;
-            for (int dy = -radiusY; dy <= radiusY && best < 255; ++dy) {
-                const int halfWidth = halfWidths[static_cast<std::size_t>(dy + radiusY)];
-                for (int dx = -halfWidth; dx <= halfWidth; ++dx) {
-                    best = std::max(best, Get(x + dx, y + dy));
+    std::set<int> distinctHalfWidths(halfWidths.begin(), halfWidths.end());
+    for (int halfWidth : distinctHalfWidths) {
+        const std::vector<std::uint8_t> maxima = RowMaxima(values, width, height, halfWidth);
+        for (int dy = -radiusY; dy <= radiusY; ++dy) {
+            if (halfWidths[static_cast<std::size_t>(dy + radiusY)] != halfWidth) {
+                continue;
+            }
+            for (int y = std::max(0, -dy); y < std::min(height, height - dy); ++y) {
+                const std::uint8_t* from = maxima.data() + static_cast<std::size_t>(y + dy) * width;
+                std::uint8_t* to = grown.values.data() + static_cast<std::size_t>(y) * width;
+                for (int x = 0; x < width; ++x) {
+                    to[x] = std::max(to[x], from[x]);
                 }
             }
-            grown.values[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(best);
         }
     }
     return grown;

@@ -8,6 +8,9 @@
 
 #include <string>
 
+// The face every picture's lettering is drawn in (Debian's fonts-dejavu-core).
+const char* const boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
 class FontFace {
 public:
     explicit FontFace(const std::string& path);

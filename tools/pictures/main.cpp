@@ -17,7 +17,6 @@
 
 namespace {
 
-const char* const boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 const char* const dataDirectory = "data";
 
 bool Save(const RgbCanvas& canvas, const std::string& path)

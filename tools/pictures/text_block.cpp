@@ -36,37 +36,57 @@ BlockShape MeasureBlock(FontFace& font, const std::vector<std::string>& lines, i
     return shape;
 }
 
+int EmHeightFor(int emWidth, const TextBlockStyle& style)
+{
+    return static_cast<int>(std::lround(static_cast<float>(emWidth) * style.stretch));
+}
+
+int PitchFor(int emHeight, const TextBlockStyle& style)
+{
+    return static_cast<int>(std::lround(static_cast<float>(emHeight) * style.linePitch));
+}
+
 }  // namespace
+
+int FittingEmWidth(FontFace& font, const std::vector<std::string>& lines, const TextBox& box,
+                   const TextBlockStyle& style)
+{
+    for (int emWidth = style.largestEmWidth; emWidth >= smallestEmWidth; --emWidth) {
+        const int emHeight = EmHeightFor(emWidth, style);
+        font.SetPixelSize(emWidth, emHeight);
+        const BlockShape shape = MeasureBlock(font, lines, PitchFor(emHeight, style));
+        if (shape.widest <= box.right - box.left &&
+            shape.bottom - shape.top <= box.bottom - box.top) {
+            return emWidth;
+        }
+    }
+    return 0;
+}
 
 std::vector<PlacedLine> LayOutCentredLines(FontFace& font, const std::vector<std::string>& lines,
                                            const TextBox& box, int canvasWidth, int canvasHeight,
                                            const TextBlockStyle& style)
 {
-    const int boxWidth = box.right - box.left;
-    const int boxHeight = box.bottom - box.top;
-    for (int emWidth = style.largestEmWidth; emWidth >= smallestEmWidth; --emWidth) {
-        const int emHeight =
-            static_cast<int>(std::lround(static_cast<float>(emWidth) * style.stretch));
-        font.SetPixelSize(emWidth, emHeight);
-        const int pitch =
-            static_cast<int>(std::lround(static_cast<float>(emHeight) * style.linePitch));
-        const BlockShape shape = MeasureBlock(font, lines, pitch);
-        const int blockHeight = shape.bottom - shape.top;
-        if (shape.widest > boxWidth || blockHeight > boxHeight) {
-            continue;
-        }
-        const int firstBaseline = box.top + (boxHeight - blockHeight) / 2 - shape.top;
-        std::vector<PlacedLine> placed;
-        for (std::size_t index = 0; index < lines.size(); ++index) {
-            const InkBounds& ink = shape.inks[index];
-            const int penX = box.left + (boxWidth - ink.Width()) / 2 - ink.left;
-            const int baseline = firstBaseline + static_cast<int>(index) * pitch;
-            PlacedLine line{CoverageMap(canvasWidth, canvasHeight), InkBounds{}};
-            font.DrawLine(lines[index], penX, baseline, line.coverage);
-            line.ink = line.coverage.Bounds();
-            placed.push_back(std::move(line));
-        }
-        return placed;
+    const int emWidth = FittingEmWidth(font, lines, box, style);
+    if (emWidth == 0) {
+        return {};
     }
-    return {};
+    const int emHeight = EmHeightFor(emWidth, style);
+    const int pitch = PitchFor(emHeight, style);
+    font.SetPixelSize(emWidth, emHeight);
+    const BlockShape shape = MeasureBlock(font, lines, pitch);
+    const int boxWidth = box.right - box.left;
+    const int blockHeight = shape.bottom - shape.top;
+    const int firstBaseline = box.top + (box.bottom - box.top - blockHeight) / 2 - shape.top;
+    std::vector<PlacedLine> placed;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const InkBounds& ink = shape.inks[index];
+        const int penX = box.left + (boxWidth - ink.Width()) / 2 - ink.left;
+        const int baseline = firstBaseline + static_cast<int>(index) * pitch;
+        PlacedLine line{CoverageMap(canvasWidth, canvasHeight), InkBounds{}};
+        font.DrawLine(lines[index], penX, baseline, line.coverage);
+        line.ink = line.coverage.Bounds();
+        placed.push_back(std::move(line));
+    }
+    return placed;
 }

@@ -29,6 +29,11 @@ struct TextBlockStyle {
     int largestEmWidth = 64;
 };
 
+// The largest em width, from style.largestEmWidth down, at which the lines' ink fits the box; 0
+// when none does.
+int FittingEmWidth(FontFace& font, const std::vector<std::string>& lines, const TextBox& box,
+                   const TextBlockStyle& style);
+
 // Returns one placed line per text line on a canvas of the given size; empty when nothing fits.
 std::vector<PlacedLine> LayOutCentredLines(FontFace& font, const std::vector<std::string>& lines,
                                            const TextBox& box, int canvasWidth, int canvasHeight,
