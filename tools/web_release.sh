@@ -13,20 +13,7 @@ serve=""
 # Emscripten with its own clang and binaryen, Node.js for it and for the server, the source
 # packages' tools, and the libraries whose Debian versions are built.
 packages=(emscripten nodejs dpkg-dev cmake libstb-dev libogg-dev libvorbis-dev)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages. Run as root:"
-    echo "  apt-get update && apt-get install -y ${missing[*]}"
-    exit 1
-  fi
-  echo "web release: installing ${missing[*]}" >&2
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+tools/install_missing.sh "${packages[@]}"
 
 # Debian's Emscripten finds its JavaScript optimiser's parser (acorn) only through NODE_PATH. Its
 # system libraries come prebuilt with the package, in a cache it never changes.

@@ -16,22 +16,7 @@ packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w
           mingw-w64-x86-64-dev wine wine64 cmake ninja-build pkg-config dpkg-dev ccache googletest
           libstb-dev libsdl2-dev libglfw3-dev libglew-dev libogg-dev libvorbis-dev)
 [ -n "$runTests" ] && packages+=(xvfb xdotool imagemagick unzip x11-utils)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages. Run as root:"
-    echo "  apt-get update && apt-get install -y ${missing[*]}"
-    exit 1
-  fi
-  echo "Installing: ${missing[*]}"
-  # apt's own progress, one line per step, so a long installation is seen to go on.
-  apt-get update -q
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o Dpkg::Use-Pty=0 \
-    --no-install-recommends "${missing[@]}"
-fi
+tools/install_missing.sh "${packages[@]}"
 
 build=build-win64
 deps="$(nice -n 5 tools/windows_deps.sh "$build")"
