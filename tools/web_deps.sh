@@ -66,7 +66,7 @@ dependency() {  # name, source package, binary package, build function
   local name="$1" version prefix recipe
   version="$(installedSourceVersion "$3")"
   prefix="$cache/$name-$version"
-  recipe="$( (declare -f "$4" emArchive writePkgConfig; emcc --version | head -1) | sha256sum | cut -c1-16)"
+  recipe="$( (declare -f "$4" emArchive writePkgConfig; emcc --version | sed -n 1p) | sha256sum | cut -c1-16)"
   if [ "$(cat "$prefix/.recipe" 2>/dev/null)" != "$recipe" ]; then
     log "building $name $version with Emscripten"
     local sources="$buildDir/deps-src/$name" unpacked
