@@ -7,12 +7,21 @@
 #include "app/show_options.h"
 #include "app/show_place.h"
 #include "app/show_settings.h"
+#include "cli/printed_output.h"
 #include "engine/show.h"
 #include "platform/console.h"
 #include "platform/log.h"
 #include "platform/stop_signals.h"
 
 namespace {
+
+constexpr char programName[] = "zizidi";
+
+// For what the show prints and exits after: 1 when it did not reach standard output.
+int PrintedExitCode()
+{
+    return StandardOutputWritten(programName) ? 0 : 1;
+}
 
 // --list-monitors: only the display is needed.
 int PrintMonitors()
@@ -23,7 +32,7 @@ int PrintMonitors()
     }
     std::fputs(MonitorListing(glfw2::Monitors()).c_str(), stdout);
     glfw2::Terminate();
-    return 0;
+    return PrintedExitCode();
 }
 
 // Starts the window library to take --monitor's choice for the window about to open. False,
@@ -48,10 +57,10 @@ int main(int argc, char** argv)
     switch (ParseShowOptions(argc, argv, options, message)) {
     case OptionsOutcome::help:
         std::fputs(ShowHelp().c_str(), stdout);
-        return 0;
+        return PrintedExitCode();
     case OptionsOutcome::version:
         std::fputs(ShowVersion(ZIZIDI_VERSION).c_str(), stdout);
-        return 0;
+        return PrintedExitCode();
     case OptionsOutcome::listMonitors:
         return PrintMonitors();
     case OptionsOutcome::badUsage:

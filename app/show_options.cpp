@@ -1,11 +1,10 @@
 // Parses the show's options with getopt_long: flags, and the monitor's number.
 #include "app/show_options.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <limits>
 
 #include "cli/long_options.h"
+#include "cli/number_text.h"
 #include "platform/program_place.h"
 #include "platform/stop_signals.h"
 
@@ -21,19 +20,10 @@ const std::vector<LongOption> optionTable = {
     {"list-monitors", false}, {"help", false}, {"version", false},
 };
 
-// A whole number from 1 up, nothing around it.
-bool ParseMonitorNumber(const std::string& text, int& number)
+// The options that start the show, which --list-monitors is instead of.
+bool RunsTheShow(int option)
 {
-    if (text.empty() || text[0] < '0' || text[0] > '9')
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    const long parsed = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || parsed < 1 ||
-        parsed > std::numeric_limits<int>::max())
-        return false;
-    number = static_cast<int>(parsed);
-    return true;
+    return option == window || option == desktop || option == loop || option == monitor;
 }
 
 // The one line for an item the show cannot take, in getopt's own words where it has them.
@@ -54,12 +44,20 @@ std::string Refusal(const CommandLineItem& item)
     }
 }
 
+// The two options named in the order given.
+std::string CannotCombine(int first, int second)
+{
+    return programName + ": --" + optionTable[first].name + " and --" + optionTable[second].name +
+           " cannot be combined";
+}
+
 }  // namespace
 
 OptionsOutcome ParseShowOptions(int argc, const char* const* argv, ShowOptions& options,
                                 std::string& message)
 {
     bool flags[version + 1] = {};
+    int firstRunOption = -1;
     LongOptionReader reader(argc, argv, optionTable);
     for (CommandLineItem item = reader.Next(); item.kind != CommandLineItem::Kind::end;
          item = reader.Next()) {
@@ -71,12 +69,23 @@ OptionsOutcome ParseShowOptions(int argc, const char* const* argv, ShowOptions& 
             const ScreenChoice choice =
                 item.option == window ? ScreenChoice::window : ScreenChoice::desktop;
             if (options.screen != ScreenChoice::fullScreen800x600 && options.screen != choice) {
-                message = programName + ": --window and --desktop cannot be combined";
+                message = CannotCombine(window, desktop);
                 return OptionsOutcome::badUsage;
             }
             options.screen = choice;
         }
-        if (item.option == monitor && !ParseMonitorNumber(item.value, options.monitor)) {
+        if (item.option == listMonitors && firstRunOption >= 0) {
+            message = CannotCombine(firstRunOption, listMonitors);
+            return OptionsOutcome::badUsage;
+        }
+        if (RunsTheShow(item.option) && flags[listMonitors]) {
+            message = CannotCombine(listMonitors, item.option);
+            return OptionsOutcome::badUsage;
+        }
+        if (RunsTheShow(item.option) && firstRunOption < 0)
+            firstRunOption = item.option;
+        if (item.option == monitor &&
+            !ParseWholeNumber(item.value, 1, std::numeric_limits<int>::max(), options.monitor)) {
             message = programName +
                       ": --monitor wants a monitor's number (1 is the primary), not '" +
                       item.value + "'";

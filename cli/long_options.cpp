@@ -84,3 +84,21 @@ CommandLineItem LongOptionReader::Next()
     }
     return item;
 }
+
+std::string RefusalOf(const CommandLineItem& item, const std::vector<LongOption>& options)
+{
+    using Kind = CommandLineItem::Kind;
+    const std::string name =
+        item.option >= 0 ? std::string("--") + options[item.option].name : "";
+    switch (item.kind) {
+    case Kind::option:
+    case Kind::end:
+        return "";
+    case Kind::missingValue:
+        return name + " needs a value";
+    case Kind::unwantedValue:
+        return name + " takes no value";
+    default:
+        return "unknown option '" + item.text + "'";
+    }
+}

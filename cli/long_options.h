@@ -42,3 +42,8 @@ private:
     bool optionsEnded = false;
     int operandIndex = 0;
 };
+
+// The tools' one-line refusal of an item that is not an option well given: "--fps needs a
+// value", "--frames takes no value", "unknown option 'clip.mp4'" (operands included). Empty for
+// an option read as the table wants it.
+std::string RefusalOf(const CommandLineItem& item, const std::vector<LongOption>& options);

@@ -45,20 +45,25 @@ void DrawLoadingPicture()
 
 // Only the logo's pixels are read after loading, by the column grid every frame; every other
 // picture is needed only as its GL texture, so its DevIL copy goes as soon as it is uploaded.
+// A stop request ends the sequence after the picture being read, before the next one.
 void RunLoadingSequence(IntroPictures& pictures)
 {
     pictures.loadingTexture.Load(dataFiles::loadingPicture);
     pictures.loadingTexture.ReleasePixels();
+    if (StopRequested())
+        return;
     pictures.loadingTexture.Bind();
     glEnable(GL_TEXTURE_2D);
     LoadLoadingView();
     DrawLoadingPicture();
     glfw2::SwapBuffers();
 
-    pictures.greyTextureA.Load(dataFiles::greyTile);
-    pictures.greyTextureA.ReleasePixels();
-    pictures.greyTextureB.Load(dataFiles::greyTile);
-    pictures.greyTextureB.ReleasePixels();
+    for (ESDevILTexture* grey : {&pictures.greyTextureA, &pictures.greyTextureB}) {
+        grey->Load(dataFiles::greyTile);
+        grey->ReleasePixels();
+        if (StopRequested())
+            return;
+    }
     pictures.logoTexture.Load(dataFiles::logo);
 
     // Each bar step is shown before its caption loads, so the last step stays up while the
@@ -71,6 +76,8 @@ void RunLoadingSequence(IntroPictures& pictures)
         std::snprintf(name, sizeof name, dataFiles::captionFormat, slot + 1);
         CaptionSlot& caption = pictures.captionSlots[slot];
         caption.texture.Load(name);
+        if (StopRequested())
+            return;
         caption.mask = caption.texture.MakeColorKeyMask(keyRed, keyGreen, keyBlue);
         caption.texture.ReleasePixels();
         caption.mask->ReleasePixels();

@@ -5,8 +5,8 @@
 
 // Shows the loading picture, loads the grey, logo and caption pictures with a mask per caption,
 // showing one bar step before each caption, and sizes the column box. A stop request ends it
-// before the next caption. Of the pictures' pixel bytes only the logo's are kept afterwards.
-// Needs the GL context.
+// before the next picture is read. Of the pictures' pixel bytes only the logo's are kept
+// afterwards. Needs the GL context.
 void RunLoadingSequence(IntroPictures& pictures);
 
 // Draws the black progress bar filled to fraction (0 to 1) over the loading picture and shows it.

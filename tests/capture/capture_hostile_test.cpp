@@ -258,8 +258,9 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"TmpdirAFile", false, true, AFileAsTemporaryFolder, "TMPDIR=\"$PWD/not-a-folder\"",
                 "--from 3 --to 3.1 --out tmpdir.mp4", false, nullptr, 0, 0, 60, nullptr,
                 nullptr},
+        // The video is made whole, and the exit code says its lines on standard output were lost.
         Hostile{"StandardStreamsClosed", false, true, nullptr, "",
-                "--from 3 --to 3.1 --out closed.mp4", true, nullptr, 0, 0, 60, nullptr,
+                "--from 3 --to 3.1 --out closed.mp4", true, nullptr, 0, 1, 60, nullptr,
                 AWholeVideo}),
     [](const testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
 

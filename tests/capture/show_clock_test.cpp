@@ -70,6 +70,8 @@ TEST(CaptureClock, SelectsTheFramesFromUpToButNotIncludingTo)
         {106.9, std::nullopt, 60, true, 6414, 6415},
         {106.92, std::nullopt, 60, false, 0, 0},
         {200.0, std::nullopt, 60, false, 0, 0},
+        {1e300, std::nullopt, 60, false, 0, 0},
+        {100.0, 1e300, 60, true, 6000, 6415},
         {1.001, 1.01, 60, false, 0, 0},
         {2.5, 3.5, 1, true, 3, 4},
     };

@@ -19,6 +19,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "facts/data_files.h"
+#include "gfx/picture_header.h"
 #include "tests/e2e/show_log.h"
 #include "tests/e2e/show_process.h"
 #include "tests/e2e/track_pcm.h"
@@ -27,6 +29,7 @@
 #include "tests/support/scoped_work_dir.h"
 #include "tests/support/text_count.h"
 #include "tests/support/wait_until.h"
+#include "tools/little_endian.h"
 
 namespace {
 
@@ -191,6 +194,57 @@ TEST_F(ShowRun, NoDisplayEndsWithAClearErrorAndTheWindowLibrarysReason)
                               "GLFW: X11: The DISPLAY environment variable is missing\n";
     EXPECT_EQ(run.Log(), error);
     EXPECT_EQ(run.StandardError(), error);
+}
+
+// A bitmap of the largest size the show accepts, black: among the slowest pictures to read.
+void WriteLargestPicture(const std::string& path)
+{
+    const uint32_t rowBytes = uint32_t(largestPictureSide) * 3;
+    const uint32_t pixelBytes = rowBytes * uint32_t(largestPictureSide);
+    std::vector<uint8_t> header = {'B', 'M'};
+    for (const auto& [value, byteCount] : std::vector<std::pair<uint32_t, int>>{
+             {54 + pixelBytes, 4}, {0, 4}, {54, 4}, {40, 4}, {uint32_t(largestPictureSide), 4},
+             {uint32_t(largestPictureSide), 4}, {1, 2}, {24, 2}, {0, 4}, {pixelBytes, 4},
+             {0, 4}, {0, 4}, {0, 4}, {0, 4}})
+        PutLittleEndian(header, value, byteCount);
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
+    const std::string row(rowBytes, '\0');
+    for (int y = 0; y < largestPictureSide; ++y)
+        file << row;
+}
+
+// A stop while a picture is read waits for that picture and reads no other: every picture is the
+// largest the show accepts, and the signal comes at one step of the loading after another. The
+// show is held (SIGSTOP) while the log is read and the signal sent, so the log shows where it
+// was; it may have been past one step's check and about to log the next picture, read then.
+TEST_F(ShowRun, AStopDuringLoadingReadsNoFurtherPicture)
+{
+    const fs::path largest = fs::path(workDir.path()) / "largest.bmp";
+    WriteLargestPicture(largest.string());
+    const std::vector<std::string> pictures = dataFiles::PicturesInLoadingOrder();
+    for (const std::string& picture : pictures) {
+        fs::remove(picture);
+        fs::create_symlink(largest, picture);
+    }
+    constexpr const char* loadingLine = "ESDevILTexture: Loading->";
+    // The loading picture, the first grey, the logo, the first caption and its mask.
+    for (size_t step : {0, 1, 3, 4, 5}) {
+        SCOPED_TRACE(pictures[step]);
+        std::string linesSoFar;
+        for (size_t i = 0; i <= step; ++i)
+            linesSoFar += loadingLine + pictures[i] + "\r\n";
+        ShowProcess& run = Start();
+        ASSERT_TRUE(run.WaitForLog(linesSoFar, loadingTimeout)) << run.Log();
+        run.Signal(SIGSTOP);
+        const size_t readBefore = CountOf(run.Log(), loadingLine);
+        run.Signal(SIGHUP);
+        run.Signal(SIGCONT);
+        EXPECT_EQ(run.WaitForExit(endingTimeout), -1) << run.StandardError();
+        EXPECT_EQ(run.EndingSignal(), SIGHUP);
+        EXPECT_LE(CountOf(run.Log(), loadingLine), readBefore + 1) << run.Log();
+        EXPECT_EQ(CountOf(run.Log(), "ERROR"), 0u) << run.Log();
+    }
 }
 
 // Broken data: each case must end cleanly, never crash, and say what was wrong in the log.

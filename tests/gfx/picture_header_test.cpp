@@ -109,6 +109,9 @@ TEST_F(PictureHeader, AcceptsWellFormedBitmapsAndRefusesEachBrokenField)
         {"core header, 8-bit", "a.bmp", BmpFileBytes(3, 2, 8, 12), nullptr},
         {"upper-case extension", "A.BMP", rgb, nullptr},
         {"device-independent bitmap extension", "a.dib", rgb, nullptr},
+        {"as wide as accepted", "a.bmp", BmpFileBytes(largestPictureSide, 1, 24), nullptr},
+        {"as tall as accepted, top-down", "a.bmp", BmpFileBytes(1, -largestPictureSide, 24),
+         nullptr},
 
         {"bad magic", "a.bmp", With(rgb, 0, 'B' | 'A' << 8, 2), badBitmap},
         {"bad magic, upper-case extension", "A.BMP", With(rgb, 0, 'B' | 'A' << 8, 2), badBitmap},
@@ -157,6 +160,7 @@ TEST_F(PictureHeader, AcceptsWellFormedTargasAndRefusesEachBrokenField)
         {"run-length grey", "a.tga", TgaFileBytes(11, 3, 2, 8), nullptr},
         {"run-length colour-mapped", "a.tga", TgaFileBytes(9, 3, 2, 8), nullptr},
         {"upper-case extension", "A.TGA", trueColour, nullptr},
+        {"as tall as accepted", "a.tga", TgaFileBytes(2, 1, largestPictureSide, 24), nullptr},
 
         {"no image data", "a.tga", With(trueColour, 2, 0, 1), badTarga},
         {"unknown image type", "a.tga", With(trueColour, 2, 5, 1), badTarga},

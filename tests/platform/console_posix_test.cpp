@@ -1,7 +1,9 @@
 // A program started with its standard streams closed: they are opened on /dev/null before
-// anything else is opened, so no later file (the X connection) can take their numbers.
+// anything else is opened, so no later file (the X connection) can take their numbers, and what
+// is printed to standard output still fails, as it did on the closed stream.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -27,10 +29,14 @@ int RunWithClosedStreams()
             return 2 + stream;
     }
     const int next = open("/dev/zero", O_RDONLY);
-    return next > STDERR_FILENO ? 0 : 5;
+    if (next <= STDERR_FILENO)
+        return 5;
+    if (write(STDOUT_FILENO, "x", 1) != -1 || errno != EBADF)
+        return 6;
+    return write(STDERR_FILENO, "x", 1) == 1 ? 0 : 7;
 }
 
-TEST(StartingConsole, ClosedStandardStreamsAreOpenedOnDevNull)
+TEST(StartingConsole, ClosedStandardStreamsAreOpenedOnDevNullAndOutputStillFails)
 {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -40,7 +46,8 @@ TEST(StartingConsole, ClosedStandardStreamsAreOpenedOnDevNull)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0)
-        << "1 no /dev/null, 2 to 4 that stream not on it, 5 a later file took a stream's number";
+        << "1 no /dev/null, 2 to 4 that stream not on it, 5 a later file took a stream's number, "
+           "6 a write to standard output went through, 7 one to standard error failed";
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "cli/printed_output.h"
 #include "engine/show.h"
+#include "platform/console.h"
 #include "platform/window.h"
 #include "tools/bench/bench_options.h"
 #include "tools/bench/frame_timing.h"
@@ -15,6 +17,10 @@
 #include "tools/bench/startup_clock.h"
 
 namespace {
+
+constexpr char programName[] = "zizidi-bench";
+constexpr int exitFailed = 1;
+constexpr int exitBadOptions = 2;
 
 constexpr float benchTimes[] = {5.0f, 30.0f, 60.0f, 90.0f, 100.0f};
 
@@ -66,9 +72,19 @@ void PrintMethod()
 
 int main(int argc, char** argv)
 {
+    // Without it a closed standard output would give its number to the X connection, and the
+    // table would be written into that.
+    UseStartingConsole();
     BenchOptions options;
-    if (!ParseBenchOptions(argc, argv, options))
-        return 2;
+    std::string error;
+    if (!ParseBenchOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s: %s (try --help)\n", programName, error.c_str());
+        return exitBadOptions;
+    }
+    if (options.help) {
+        std::fputs(BenchUsage().c_str(), stdout);
+        return StandardOutputWritten(programName) ? 0 : exitFailed;
+    }
 
     const double beforeMain = SecondsSinceLaunch();
     const auto mainStart = std::chrono::steady_clock::now();
@@ -77,9 +93,9 @@ int main(int argc, char** argv)
     settings.swapInterval = 0;
     const auto show = std::make_unique<Show>(settings);
     if (!StartShowAndShowFirstFrame(*show)) {
-        std::fprintf(stderr, "zizidi-bench: cannot open the window or start GLEW\n");
+        std::fprintf(stderr, "%s: cannot open the window or start GLEW\n", programName);
         glfw2::Terminate();
-        return 1;
+        return exitFailed;
     }
     const std::chrono::duration<double> sinceMain = std::chrono::steady_clock::now() - mainStart;
     const double sinceLaunch = SecondsSinceLaunch();
@@ -114,5 +130,5 @@ int main(int argc, char** argv)
     PrintMethod();
 
     glfw2::Terminate();
-    return 0;
+    return StandardOutputWritten(programName) ? 0 : exitFailed;
 }

@@ -2,77 +2,35 @@
 // nothing is guessed.
 #include "tools/capture/capture_options.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "cli/long_options.h"
+#include "cli/number_text.h"
 
 namespace {
 
-// Reads a whole number from lowest to highest that starts the text; end is left after it.
-bool ParseWholeInt(const char* text, int lowest, int highest, int& value, const char** end)
+// WxH with both sides even and within the bounds.
+bool ParseSize(const std::string& text, int& width, int& height)
 {
-    char* after = nullptr;
-    errno = 0;
-    const long parsed = std::strtol(text, &after, 10);
-    if (errno != 0 || after == text || parsed < lowest || parsed > highest)
-        return false;
-    value = static_cast<int>(parsed);
-    *end = after;
-    return true;
-}
-
-bool ParseWholeInt(const char* text, int lowest, int highest, int& value)
-{
-    const char* end = nullptr;
-    return ParseWholeInt(text, lowest, highest, value, &end) && *end == '\0';
-}
-
-bool StartsWithDigit(const char* text)
-{
-    return *text >= '0' && *text <= '9';
-}
-
-// WxH with both sides even and within the bounds; no signs or blanks around either number.
-bool ParseSize(const char* text, int& width, int& height)
-{
-    const char* end = nullptr;
     int parsedWidth = 0, parsedHeight = 0;
-    if (!StartsWithDigit(text) || !ParseWholeInt(text, minSide, maxSide, parsedWidth, &end) ||
-        *end != 'x' || !StartsWithDigit(end + 1) ||
-        !ParseWholeInt(end + 1, minSide, maxSide, parsedHeight) || parsedWidth % 2 != 0 ||
-        parsedHeight % 2 != 0)
+    if (!ParseWholeNumberPair(text, minSide, maxSide, parsedWidth, parsedHeight) ||
+        parsedWidth % 2 != 0 || parsedHeight % 2 != 0)
         return false;
     width = parsedWidth;
     height = parsedHeight;
     return true;
 }
 
-bool ParseSeconds(const char* text, double& value)
-{
-    char* end = nullptr;
-    errno = 0;
-    const double parsed = std::strtod(text, &end);
-    if (errno != 0 || end == text || *end != '\0' || !std::isfinite(parsed) || parsed < 0)
-        return false;
-    value = parsed;
-    return true;
-}
-
 // A target in LUFS within the bounds, or "off" for none.
-bool ParseLoudness(const char* text, std::optional<double>& loudness)
+bool ParseLoudness(const std::string& text, std::optional<double>& loudness)
 {
-    if (std::string(text) == "off") {
+    if (text == "off") {
         loudness.reset();
         return true;
     }
-    char* end = nullptr;
-    errno = 0;
-    const double parsed = std::strtod(text, &end);
-    if (errno != 0 || end == text || *end != '\0' || !(parsed >= lowestLoudness) ||
-        !(parsed <= highestLoudness))
+    double parsed = 0.0;
+    if (!ParseDecimalNumber(text, lowestLoudness, highestLoudness, parsed))
         return false;
     loudness = parsed;
     return true;
@@ -91,47 +49,36 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions& opti
     LongOptionReader reader(argc, argv, table);
     for (CommandLineItem item = reader.Next(); item.kind != CommandLineItem::Kind::end;
          item = reader.Next()) {
-        const std::string name =
-            item.option >= 0 ? std::string("--") + table[item.option].name : "";
+        error = RefusalOf(item, table);
+        if (!error.empty())
+            return false;
+        const std::string name = std::string("--") + table[item.option].name;
         const std::string& value = item.value;
-        switch (item.kind) {
-        case CommandLineItem::Kind::option:
-            break;
-        case CommandLineItem::Kind::missingValue:
-            error = name + " needs a value";
-            return false;
-        case CommandLineItem::Kind::unwantedValue:
-            error = name + " takes no value";
-            return false;
-        default:
-            error = "unknown option '" + item.text + "'";
-            return false;
-        }
         if (item.option == help) {
             options.help = true;
         } else if (item.option == frames) {
             options.forceFrames = true;
         } else if (item.option == fps) {
-            if (!ParseWholeInt(value.c_str(), 1, maxFps, options.fps)) {
+            if (!ParseWholeNumber(value, 1, maxFps, options.fps)) {
                 error = "--fps wants a whole number from 1 to " + std::to_string(maxFps) +
                         ", not '" + value + "'";
                 return false;
             }
         } else if (item.option == size) {
-            if (!ParseSize(value.c_str(), options.width, options.height)) {
+            if (!ParseSize(value, options.width, options.height)) {
                 error = "--size wants WIDTHxHEIGHT, each an even number from " +
                         std::to_string(minSide) + " to " + std::to_string(maxSide) + ", not '" +
                         value + "'";
                 return false;
             }
         } else if (item.option == crf) {
-            if (!ParseWholeInt(value.c_str(), minCrf, maxCrf, options.crf)) {
+            if (!ParseWholeNumber(value, minCrf, maxCrf, options.crf)) {
                 error = "--crf wants a whole number from " + std::to_string(minCrf) + " to " +
                         std::to_string(maxCrf) + ", not '" + value + "'";
                 return false;
             }
         } else if (item.option == loudness) {
-            if (!ParseLoudness(value.c_str(), options.loudness)) {
+            if (!ParseLoudness(value, options.loudness)) {
                 error = "--loudness wants LUFS from " + std::to_string(int(lowestLoudness)) +
                         " to " + std::to_string(int(highestLoudness)) + " or 'off', not '" +
                         value + "'";
@@ -145,7 +92,7 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions& opti
             options.out = value;
         } else {
             double seconds = 0.0;
-            if (!ParseSeconds(value.c_str(), seconds)) {
+            if (!ParseDecimalNumber(value, 0.0, std::numeric_limits<double>::max(), seconds)) {
                 error = name + " wants seconds of video time (0 or more), not '" + value + "'";
                 return false;
             }
@@ -189,6 +136,7 @@ std::string CaptureUsage()
            "\n"
            "Without ffmpeg on PATH the program writes PNG frames and music.wav. A video\n"
            "gets a poster picture beside it: its first frame, as NAME.png.\n"
-           "Exit codes: 0 done, 1 the capture failed, 2 bad options, an output that\n"
-           "cannot be made there, or a size the GL driver cannot render.\n";
+           "Exit codes: 0 done, 1 the capture failed or what it printed could not be\n"
+           "written (a finished video is kept), 2 bad options, an output that cannot be\n"
+           "made there, or a size the GL driver cannot render.\n";
 }

@@ -7,6 +7,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "cli/printed_output.h"
 #include "facts/data_files.h"
 #include "platform/console.h"
 #include "platform/stop_signals.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+constexpr char programName[] = "zizidi-capture";
 constexpr int exitFailed = 1;
 constexpr int exitBadOptions = 2;
 // The window library's shutdown waits for the X server; one that no longer answers must not
@@ -29,7 +31,7 @@ constexpr std::chrono::seconds closeLimit{5};
 
 int Fail(const std::string& message, int code)
 {
-    std::fprintf(stderr, "zizidi-capture: %s\n", message.c_str());
+    std::fprintf(stderr, "%s: %s\n", programName, message.c_str());
     return code;
 }
 
@@ -61,15 +63,16 @@ MasteredMusic MasterMusic(const DecodedMusic& music, const CaptureOptions& optio
     return mastered;
 }
 
-// Closes the show's window, or, should the display not answer, ends the process anyway.
-void CloseWithin(OffscreenShow& show, std::chrono::seconds limit)
+// Closes the show's window, or, should the display not answer, ends the process anyway, with the
+// exit code it would have had.
+void CloseWithin(OffscreenShow& show, std::chrono::seconds limit, int exitCode)
 {
-    std::thread([limit] {
+    std::thread([limit, exitCode] {
         std::this_thread::sleep_for(limit);
         std::fputs("zizidi-capture: the display did not answer at the end; the output is complete\n",
                    stderr);
         EndByStopSignal();
-        _exit(0);
+        _exit(exitCode);
     }).detach();
     show.Close();
 }
@@ -85,7 +88,7 @@ int main(int argc, char** argv)
         return Fail(error + " (try --help)", exitBadOptions);
     if (options.help) {
         std::fputs(CaptureUsage().c_str(), stdout);
-        return 0;
+        return StandardOutputWritten(programName) ? 0 : exitFailed;
     }
     FrameRange range;
     if (!SelectFrames(options.from, options.to, options.fps, range, error))
@@ -179,7 +182,9 @@ int main(int argc, char** argv)
                      static_cast<long long>(range.end - range.first),
                      double(frame) / options.fps);
     }
-    CloseWithin(show, closeLimit);
+    // The output is kept whole even when the lines about it were lost; the exit code says they were.
+    const int exitCode = StandardOutputWritten(programName) ? 0 : exitFailed;
+    CloseWithin(show, closeLimit, exitCode);
     EndByStopSignal();
-    return 0;
+    return exitCode;
 }

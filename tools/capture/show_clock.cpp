@@ -42,8 +42,11 @@ bool SelectFrames(double from, std::optional<double> to, int fps, FrameRange& ra
                   std::string& error)
 {
     const int64_t shown = ShownFrameCount(fps);
-    range.first = FirstFrameAtOrAfter(from, fps);
-    range.end = to ? std::min(shown, FirstFrameAtOrAfter(*to, fps)) : shown;
+    // A time past the show's end stands for its end; one converted as it is would not fit the
+    // frame count (1e300 s), and the range would start somewhere before the first frame.
+    const double end = double(shown) / fps;
+    range.first = FirstFrameAtOrAfter(std::min(from, end), fps);
+    range.end = to ? std::min(shown, FirstFrameAtOrAfter(std::min(*to, end), fps)) : shown;
     if (range.first >= range.end) {
         char message[160];
         std::snprintf(message, sizeof message,
