@@ -1,5 +1,6 @@
 # Renders the release text, zizidi.nfo, for one platform from its one source:
-#   cmake -DTEMPLATE=zizidi.nfo.in -DPLATFORM=linux|windows|web -DOUTPUT=file -P render_release_text.cmake
+#   cmake -DTEMPLATE=zizidi.nfo.in -DPLATFORM=linux|windows|web -DOUTPUT=file \
+#         -P render_release_text.cmake
 # The source is UTF-8 with LF line endings. A line "@@ platform..." starts lines for those platforms
 # only, a line "@@" alone ends them; every other line is for all. Linux and the web get UTF-8 with
 # LF; Windows gets code page 437, the scene's own encoding, with CR LF, so that the box and shade

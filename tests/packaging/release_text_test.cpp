@@ -47,7 +47,7 @@ std::vector<std::string> Lines(const std::string& text, const std::string& endin
     for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
         const size_t length = end + 1 - start;
         const bool endsRight = length >= ending.size() &&
-                               text.compare(end + 1 - ending.size(), ending.size(), ending) == 0;
+            text.compare(end + 1 - ending.size(), ending.size(), ending) == 0;
         const std::string line = text.substr(start, length - (endsRight ? ending.size() : 1));
         EXPECT_TRUE(endsRight) << "line " << lines.size() + 1 << " ends otherwise: " << line;
         EXPECT_EQ(line.find('\r'), std::string::npos) << "a stray CR in line " << lines.size() + 1;
@@ -110,7 +110,8 @@ TEST(ReleaseText, EachRenderingHasItsEncodingLineEndingsWidthAndPlatformsWords)
 
         const std::vector<std::string> lines = Lines(utf8, rendering.lineEnding);
         for (size_t number = 0; number < lines.size(); ++number)
-            EXPECT_LE(Columns(lines[number]), 80u) << "line " << number + 1 << ": " << lines[number];
+            EXPECT_LE(Columns(lines[number]), 80u)
+                << "line " << number + 1 << ": " << lines[number];
         for (const std::string& words : rendering.present)
             EXPECT_NE(utf8.find(words), std::string::npos) << "lacks \"" << words << "\"";
         for (const std::string& words : rendering.absent)
@@ -176,9 +177,8 @@ TEST(ReleaseTextRenderer, RendersEachPlatformsLinesAndRefusesWhatARenderingCanno
         std::ofstream("source.nfo.in", std::ios::binary) << row.source;
         std::remove("rendered.nfo");
         const std::string command = std::string("'") + ZIZIDI_CMAKE +
-                                    "' -DTEMPLATE=source.nfo.in -DPLATFORM=" + row.platform +
-                                    " -DOUTPUT=rendered.nfo -P '" + ZIZIDI_RELEASE_TEXT_RENDERER +
-                                    "' > messages.txt 2>&1";
+            "' -DTEMPLATE=source.nfo.in -DPLATFORM=" + row.platform +
+            " -DOUTPUT=rendered.nfo -P '" + ZIZIDI_RELEASE_TEXT_RENDERER + "' > messages.txt 2>&1";
         const int status = std::system(command.c_str());
         // CMake wraps its messages: one space for each run of blanks and line breaks.
         std::string messages;
@@ -189,7 +189,8 @@ TEST(ReleaseTextRenderer, RendersEachPlatformsLinesAndRefusesWhatARenderingCanno
         }
         if (row.rendered.empty()) {
             EXPECT_NE(status, 0) << row.what;
-            EXPECT_NE(messages.find(row.refusal), std::string::npos) << row.what << ": " << messages;
+            EXPECT_NE(messages.find(row.refusal), std::string::npos)
+                << row.what << ": " << messages;
             EXPECT_FALSE(std::ifstream("rendered.nfo")) << row.what;
         } else {
             EXPECT_EQ(status, 0) << row.what << ": " << messages;
