@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "facts/data_files.h"
 #include "platform/log.h"
 #include "platform/program_place.h"
 
@@ -13,23 +14,32 @@ namespace {
 
 constexpr const char* dataDirectory = "data";
 
-bool HoldsData(const fs::path& directory)
+bool HasDataFolder(const fs::path& directory)
 {
     std::error_code error;
     return fs::is_directory(directory / dataDirectory, error);
 }
 
-// The installed data's directory when it holds the data, else "".
+// The installed data's directory when it has a "data" folder, else "". That folder is the
+// program's own, so whatever it lacks is reported from there.
 std::string FindInstalledData()
 {
     const std::string executable = OwnExecutablePath();
     if (executable.empty())
         return {};
     const std::string root = InstalledDataRoot(executable, ZIZIDI_DATA_FROM_PROGRAM);
-    return HoldsData(fs::u8path(root)) ? root : std::string();
+    return HasDataFolder(fs::u8path(root)) ? root : std::string();
 }
 
 }  // namespace
+
+bool HoldsShowData(const std::string& directory)
+{
+    const fs::path root = fs::u8path(directory);
+    std::error_code error;
+    return fs::is_regular_file(root / fs::u8path(dataFiles::music), error) &&
+           fs::is_regular_file(root / fs::u8path(dataFiles::syncPoints), error);
+}
 
 std::string InstalledDataRoot(const std::string& executablePath, const std::string& dataFromProgram)
 {
@@ -52,7 +62,7 @@ ShowPlace ChooseShowPlace(bool dataInWorkingDirectory, bool workingDirectoryKeep
 void SettleShowPlace()
 {
     PlaceLogIn("");
-    const bool dataHere = HoldsData(".");
+    const bool dataHere = HoldsShowData(".");
     const ShowPlace place =
         ChooseShowPlace(dataHere, dataHere && WorkingDirectoryKeepsLog(),
                         dataHere ? std::string() : FindInstalledData(), UserLogDirectory());

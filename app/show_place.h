@@ -1,8 +1,14 @@
-// Where the show reads its data and writes its log: the working directory when it holds "data",
-// otherwise the installed data beside the program, with the log in the user's own directory.
+// Where the show reads its data and writes its log: the working directory when its "data" holds
+// the show's data, otherwise the installed data beside the program, with the log in the user's
+// own directory.
 #pragma once
 
 #include <string>
+
+// Whether directory (UTF-8) holds the show's data: "data" with the music and the sync points in
+// it, as regular files (links to them followed). An empty or unrelated "data" folder (a user's
+// home, a shortcut's start folder) does not, so it cannot hide the program's own data.
+bool HoldsShowData(const std::string& directory);
 
 // The directory holding the installed "data": dataFromProgram taken from the executable's own
 // directory, made plain ("/usr/bin/zizidi" and "../share/zizidi" give "/usr/share/zizidi").
@@ -22,9 +28,9 @@ ShowPlace ChooseShowPlace(bool dataInWorkingDirectory, bool workingDirectoryKeep
                           const std::string& userLogDirectory);
 
 // Starts the show's log, in the working directory unless said below. Keeps the working directory
-// when it has "data". Otherwise, when the installed data is there, changes into its directory
-// (the show reads "./data/..."). Sends "demo.log" where ChooseShowPlace says, creating that
-// directory; an installed run with no directory of the user's keeps no log, with a warning, rather
-// than one in the installed tree. With data in neither place, nothing changes and the show
-// reports the missing data.
+// when it holds the show's data. Otherwise, when the installed "data" folder is there, changes
+// into its directory (the show reads "./data/..."). Sends "demo.log" where ChooseShowPlace says,
+// creating that directory; an installed run with no directory of the user's keeps no log, with a
+// warning, rather than one in the installed tree. With data in neither place, nothing changes and
+// the show reports the missing data.
 void SettleShowPlace();

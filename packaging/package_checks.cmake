@@ -24,7 +24,7 @@ if(CPACK_GENERATOR STREQUAL "TGZ")
   set(ENV{CCACHE_NOHASHDIR} 1)
   message(STATUS "Building the portable tarball's program in ${CPACK_ZIZIDI_PORTABLE_BUILD}")
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${CPACK_ZIZIDI_PORTABLE_BUILD} --parallel ${cores}
-                          --target zizidi zizidi_compressed_texts
+                          --target zizidi zizidi_compressed_texts zizidi_release_text_linux
                   COMMAND_ERROR_IS_FATAL ANY)
   set(CPACK_INSTALL_CMAKE_PROJECTS "${CPACK_ZIZIDI_PORTABLE_BUILD};zizidi;ALL;/")
   set(CPACK_PACKAGE_FILE_NAME ${CPACK_ZIZIDI_PORTABLE_NAME})

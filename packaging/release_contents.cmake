@@ -6,8 +6,34 @@
 set(ZIZIDI_RELEASE_PROGRAM zizidi)
 # The show's data: this folder's files, installed as a folder named "data".
 set(ZIZIDI_RELEASE_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
-# The texts: the README, with the pictures its links expect in docs/, and the release text.
-set(ZIZIDI_RELEASE_TEXTS ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/packaging/zizidi.nfo)
+# The release text, zizidi.nfo: one source with lines of each platform's own, rendered at build
+# time by render_release_text.cmake (UTF-8 and LF for Linux and the web, code page 437 and CR LF
+# for Windows).
+# Cached, so that the tests render and test it as the releases do.
+set(ZIZIDI_RELEASE_TEXT_SOURCE ${PROJECT_SOURCE_DIR}/packaging/zizidi.nfo.in
+    CACHE INTERNAL "The release text's one source")
+set(ZIZIDI_RELEASE_TEXT_RENDERER ${PROJECT_SOURCE_DIR}/packaging/render_release_text.cmake
+    CACHE INTERNAL "The script that renders the release text for a platform")
+# The release text of one platform (linux, windows or web), where zizidi_release_text() puts it.
+function(zizidi_release_text_path platform out)
+  set(${out} ${PROJECT_BINARY_DIR}/release_text/${platform}/zizidi.nfo PARENT_SCOPE)
+endfunction()
+# zizidi_release_text(platform): renders that platform's release text as part of every build
+# (target zizidi_release_text_<platform>).
+function(zizidi_release_text platform)
+  zizidi_release_text_path(${platform} output)
+  add_custom_command(OUTPUT ${output}
+                     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${ZIZIDI_RELEASE_TEXT_SOURCE}
+                             -DPLATFORM=${platform} -DOUTPUT=${output}
+                             -P ${ZIZIDI_RELEASE_TEXT_RENDERER}
+                     DEPENDS ${ZIZIDI_RELEASE_TEXT_SOURCE} ${ZIZIDI_RELEASE_TEXT_RENDERER}
+                     COMMENT "Rendering the release text for ${platform}" VERBATIM)
+  add_custom_target(zizidi_release_text_${platform} ALL DEPENDS ${output})
+endfunction()
+
+# The texts: the README, with the pictures its links expect in docs/, and the Linux release text.
+zizidi_release_text_path(linux linuxReleaseText)
+set(ZIZIDI_RELEASE_TEXTS ${PROJECT_SOURCE_DIR}/README.md ${linuxReleaseText})
 set(ZIZIDI_RELEASE_README_PICTURES ${PROJECT_SOURCE_DIR}/docs)
 # The project's licence, and the machine-readable statement of who holds what in the release
 # (our code, our generated data, the font shapes in the pictures). A Debian package carries only

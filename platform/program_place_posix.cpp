@@ -60,8 +60,9 @@ bool WorkingDirectoryKeepsLog()
 
 const char* PlacesHelp()
 {
-    return "Data: ./data in the working directory when it is there, otherwise the installed\n"
-           "data beside the program (<prefix>/share/zizidi/data).\n"
+    return "Data: ./data in the working directory when it holds the show's music and sync\n"
+           "points (zelk-zizidi.ogg, syncpoints.ess), otherwise the installed data beside\n"
+           "the program (<prefix>/share/zizidi/data).\n"
            "Log: demo.log in the working directory; when the show runs from its installed\n"
            "data, $XDG_STATE_HOME/zizidi/demo.log, by default\n"
            "~/.local/state/zizidi/demo.log.\n";

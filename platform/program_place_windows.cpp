@@ -47,8 +47,8 @@ bool WorkingDirectoryKeepsLog()
 
 const char* PlacesHelp()
 {
-    return "Data: data\\ in the working directory when it is there, otherwise data\\ beside\n"
-           "zizidi.exe.\n"
+    return "Data: data\\ in the working directory when it holds the show's music and sync\n"
+           "points (zelk-zizidi.ogg, syncpoints.ess), otherwise data\\ beside zizidi.exe.\n"
            "Log: demo.log in the working directory when it holds the data and can be\n"
            "written; otherwise %LOCALAPPDATA%\\zizidi\\demo.log.\n";
 }

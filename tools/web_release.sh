@@ -34,7 +34,8 @@ rm -rf "$site" "$build/$name.zip"
 mkdir -p "$site/data" "$site/licenses"
 cp web/index.html web/page.js "$build/web/zizidi.js" "$build/web/zizidi.wasm" "$site/"
 cp data/* "$site/data/"
-cp packaging/zizidi.nfo "$site/"
+cmake -DTEMPLATE=packaging/zizidi.nfo.in -DPLATFORM=web -DOUTPUT="$site/zizidi.nfo" \
+      -P packaging/render_release_text.cmake
 cp LICENSE "$site/LICENSE.txt"
 for prefix in ${deps//;/ }; do
   for licence in "$prefix"/share/licenses/*/*; do

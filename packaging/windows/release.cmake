@@ -1,10 +1,13 @@
 # The Windows release (cmake --build build-win64 --target package): zizidi-<version>-win64.zip with
-# zizidi.exe, its data, the release text, a README with Windows line endings, and the licences of
-# everything inside the program. Everything lies in one folder, so it runs wherever it is unpacked.
+# zizidi.exe, its data, the release text rendered for Windows, a README with Windows line endings,
+# and the licences of everything inside the program. Everything lies in one folder, so it runs
+# wherever it is unpacked.
 
 install(TARGETS zizidi RUNTIME DESTINATION .)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION data)
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/zizidi.nfo DESTINATION .)
+zizidi_release_text(windows)
+zizidi_release_text_path(windows windowsReleaseText)
+install(FILES ${windowsReleaseText} DESTINATION .)
 
 # windows_text(source name destination): installs a text file with CRLF line endings, for Notepad
 # on older Windows and for anyone who opens it with a Windows tool.

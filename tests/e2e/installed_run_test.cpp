@@ -1,13 +1,15 @@
-// The show as a user meets it: its command line, and an installed tree (cmake --install with
-// DESTDIR) started from an empty directory.
+// The show as a user meets it: its command line, and an installed or unpacked tree started from
+// working directories with and without the show's data.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "facts/data_files.h"
 #include "tests/e2e/show_log.h"
 #include "tests/e2e/show_process.h"
 #include "tests/e2e/xvfb_server.h"
@@ -55,36 +57,92 @@ TEST(ShowCommandLine, VersionAndHelpPrintAndExitWithoutADisplay)
     EXPECT_FALSE(fs::exists("demo.log"));
 }
 
-TEST(InstalledShow, RunsFromAnEmptyDirectoryAndLogsInTheUsersStateDirectory)
+// Installs the build into prefix (under stage when given, as a package stages it) and returns
+// the installed program's path.
+std::string Install(const fs::path& stage, const fs::path& prefix)
+{
+    const std::string destination = stage.empty() ? "" : "DESTDIR='" + stage.string() + "' ";
+    const std::string install = destination + ZIZIDI_CMAKE + " --install " + ZIZIDI_BUILD_DIR +
+                                " --prefix '" + prefix.string() + "' > install.txt";
+    EXPECT_EQ(std::system(install.c_str()), 0) << install;
+    return ((stage.empty() ? prefix : stage / prefix.relative_path()) / "bin/zizidi").string();
+}
+
+// The working directory's "data" is the show's only when it holds the music and the sync points;
+// otherwise the program's own data is read and the log goes to the user's state directory, from
+// the installed tree and from one unpacked anywhere (the portable tarball's layout) alike.
+TEST(InstalledShow, TakesTheWorkingDirectorysDataOnlyWhenItHoldsTheShowsData)
 {
     ScopedWorkDir workDir;
-    const fs::path stage = fs::path(workDir.path()) / "stage";
-    const std::string install = std::string("DESTDIR=") + stage.string() + " " + ZIZIDI_CMAKE +
-                                " --install " + ZIZIDI_BUILD_DIR + " --prefix /usr > install.txt";
-    ASSERT_EQ(std::system(install.c_str()), 0) << install;
-    const std::string program = (stage / "usr/bin/zizidi").string();
+    const fs::path work = workDir.path();
+    struct Layout {
+        const char* what;
+        std::string program;
+        fs::path installedData;
+    };
+    const Layout layouts[] = {
+        {"installed", Install(work / "stage", "/usr"), work / "stage/usr/share/zizidi/data"},
+        {"unpacked", Install("", work / "Démo Fête/zizidi-unpacked"),
+         work / "Démo Fête/zizidi-unpacked/share/zizidi/data"},
+    };
+    const std::string music = fs::path(dataFiles::music).filename().string();
+    const std::string syncPoints = fs::path(dataFiles::syncPoints).filename().string();
+    struct Row {
+        const char* what;
+        bool dataFolder;
+        std::vector<std::string> linkedData;  // files of data/ linked to the shipped ones
+        std::vector<std::string> otherFiles;  // files of data/ of other programs
+        bool dataCounts;
+    };
+    std::vector<std::string> allData;
+    for (const auto& entry : fs::directory_iterator(ZIZIDI_DATA))
+        allData.push_back(entry.path().filename().string());
+    const std::vector<Row> rows = {
+        {"with the show's data", true, allData, {}, true},
+        {"with an empty data folder", true, {}, {}, false},
+        {"with an unrelated data folder", true, {}, {"notes.txt", "holiday.jpg"}, false},
+        {"with only the music", true, {music}, {}, false},
+        {"with only the sync points", true, {syncPoints}, {}, false},
+        {"without a data folder", false, {}, {}, false},
+    };
 
-    const fs::path empty = fs::path(workDir.path()) / "empty";
-    const fs::path home = fs::path(workDir.path()) / "home";
-    fs::create_directories(empty);
-    fs::create_directories(home);
     XvfbServer xvfb;
     ASSERT_TRUE(xvfb.running()) << "cannot start Xvfb";
     setenv("DISPLAY", xvfb.display().c_str(), 1);
+    int runNumber = 0;
+    for (const Layout& layout : layouts) {
+        for (const Row& row : rows) {
+            const std::string what = std::string(layout.what) + ", " + row.what;
+            const fs::path place = work / ("run" + std::to_string(++runNumber));
+            const fs::path start = place / "start";
+            const fs::path home = place / "home";
+            fs::create_directories(start);
+            fs::create_directories(home);
+            if (row.dataFolder)
+                fs::create_directories(start / "data");
+            for (const std::string& file : row.linkedData)
+                fs::create_symlink(fs::path(ZIZIDI_DATA) / file, start / "data" / file);
+            for (const std::string& file : row.otherFiles)
+                std::ofstream(start / "data" / file) << "not the show's\n";
 
-    const fs::path log = home / ".local/state/zizidi/demo.log";
-    ShowProcess run(empty.string(),
-                    {{"DISPLAY", xvfb.display()}, {"SDL_AUDIODRIVER", "dummy"},
-                     {"HOME", home.string()}, {"XDG_STATE_HOME", ""}},
-                    {}, program, log.string());
-    ASSERT_TRUE(run.WaitForLog(playbackLine, 90)) << run.Log() << run.StandardError();
-    ASSERT_EQ(std::system("xdotool keydown Escape"), 0);
-    EXPECT_EQ(run.WaitForExit(20), 0) << run.StandardError();
-    ASSERT_EQ(std::system("xdotool keyup Escape"), 0);
+            const fs::path stateLog = home / ".local/state/zizidi/demo.log";
+            const fs::path log = row.dataCounts ? start / "demo.log" : stateLog;
+            ShowProcess run(start.string(),
+                            {{"DISPLAY", xvfb.display()}, {"SDL_AUDIODRIVER", "dummy"},
+                             {"HOME", home.string()}, {"XDG_STATE_HOME", ""}},
+                            {}, layout.program, log.string());
+            ASSERT_TRUE(run.WaitForLog(playbackLine, 90))
+                << what << "\n" << run.Log() << run.StandardError();
+            ASSERT_EQ(std::system("xdotool keydown Escape"), 0);
+            EXPECT_EQ(run.WaitForExit(20), 0) << what << run.StandardError();
+            ASSERT_EQ(std::system("xdotool keyup Escape"), 0);
 
-    EXPECT_EQ(WithoutWaitLines(run.Log()), NormalLog());
-    EXPECT_FALSE(fs::exists(empty / "demo.log"));
-    EXPECT_FALSE(fs::exists(stage / "usr/share/zizidi/demo.log"));
+            EXPECT_EQ(WithoutWaitLines(run.Log()), NormalLog()) << what;
+            EXPECT_EQ(fs::exists(start / "demo.log"), row.dataCounts) << what;
+            EXPECT_EQ(fs::exists(stateLog), !row.dataCounts) << what;
+            EXPECT_FALSE(fs::exists(layout.installedData.parent_path() / "demo.log")) << what;
+        }
+    }
 }
 
 }  // namespace

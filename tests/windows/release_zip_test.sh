@@ -106,6 +106,11 @@ linuxLog="$work/linux.log" && withoutWaits "$linuxFolder/demo.log" >"$linuxLog"
 
 # From its own folder in Downloads, the way a viewer starts it.
 release="$(unpack "$windowsHome/Downloads")"
+# Its release text is the Windows one: code page 437 (the shade band's bytes), CR LF, zizidi.exe.
+nfo="$release/zizidi.nfo"
+[ "$(grep -c $'\r$' "$nfo")" = "$(wc -l <"$nfo")" ] && grep -q "zizidi.exe --window" "$nfo" &&
+  grep -q $'\xb0\xb1\xb2\xdb' "$nfo" && pass "the release text is Windows'" ||
+  fail "the release text is Windows'" "$(file "$nfo")"
 # Console text from a Windows program ends its lines with CR LF.
 expectEqual "--version" "output" "$("$linuxShow" --version)" \
   "$(cd "$release" && "$wine" zizidi.exe --version | tr -d '\r')"
@@ -130,14 +135,28 @@ showStoppedByEscape "$work/elsewhere" "$wine" "$release/zizidi.exe" --window
 expectEqual "started from another folder" "exit code" 0 "$shown"
 [ -s "$log" ] && pass "its log is in %LOCALAPPDATA%\\zizidi" || fail "log in %LOCALAPPDATA%" "none"
 
-# Missing music: the same ending as on Linux, exit code and reason in the log.
+# From a folder whose "data" is empty (a shortcut's "Start in", say): the data beside the program
+# is read instead, and the log goes to %LOCALAPPDATA%\zizidi.
+mkdir -p "$work/empty data/data"
+rm -f "$log"
+showStoppedByEscape "$work/empty data" "$wine" "$release/zizidi.exe" --window
+expectEqual "started from a folder with an empty data folder" "exit code" 0 "$shown"
+expectEqual "its log is the Linux build's, in %LOCALAPPDATA%\\zizidi" "log" "$(cat "$linuxLog")" \
+  "$(withoutWaits "$log")"
+if [ -e "$work/empty data/demo.log" ]; then fail "no log beside the empty data folder" "one"
+else pass "no log beside the empty data folder"; fi
+
+# Missing music: the same ending as on Linux, exit code and reason in the log. Its folder's data
+# is then not the show's: the data beside the program (the same folder's) is read and reported,
+# and the log goes to %LOCALAPPDATA%\zizidi.
 broken="$(unpack "$work/broken")" && rm "$broken/data/zelk-zizidi.ogg"
+rm -f "$log"
 (cd "$broken" && timeout 120 "$wine" zizidi.exe >/dev/null 2>&1)
 expectEqual "missing music exits 1" "exit code" 1 "$?"
 rm "$linuxFolder/data/zelk-zizidi.ogg"
 (cd "$linuxFolder" && timeout 120 "$linuxShow" >/dev/null 2>&1)
 expectEqual "missing music's log is the Linux build's" "log" \
-  "$(withoutWaits "$linuxFolder/demo.log")" "$(withoutWaits "$broken/demo.log")"
+  "$(withoutWaits "$linuxFolder/demo.log")" "$(withoutWaits "$log")"
 
 # A folder with spaces and non-ASCII letters: the whole show, which ends by itself.
 odd="$(unpack "$work/Démo Fête — ñø ü")"
