@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
-#include <IL/il.h>
-#include <IL/ilu.h>
 
 #include <fstream>
 #include <string>
