@@ -1,4 +1,4 @@
-// Pictures loaded through DevIL into GL textures: orientation, the log, binding, and missing,
+// Pictures loaded through the image library into GL textures: orientation, the log, binding, and missing,
 // refused and over-long paths.
 #include <gtest/gtest.h>
 
