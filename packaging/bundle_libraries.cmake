@@ -1,6 +1,7 @@
 # Run by the portable build's install: copies into lib/ every library the program needs, directly
 # or through another, except the system's (portable_system_libraries.txt), makes each find the
-# others beside itself, and installs each one's copyright file from its Debian package.
+# others beside itself (GLU's GL functions taken from libGL.so.1, see below), and installs each
+# one's copyright file from its Debian package.
 # Set by the install rule: program, libraryDir, licenseDir, patchelf, systemLibrariesFile.
 file(STRINGS ${systemLibrariesFile} systemLibraries REGEX "^[^#]")
 set(systemPatterns "")
@@ -10,7 +11,7 @@ foreach(library IN LISTS systemLibraries)
 endforeach()
 
 # GLU is linked with libglvnd's libOpenGL.so.0, a package of its own (libopengl0) that many
-# systems with libGL.so.1 lack. libGL.so.1 exports the same GL functions through the same
+# systems with libGL.so.1 lack. libGL.so.1 exports every GL function GLU calls, through the same
 # dispatch, so the bundled GLU takes them from there, as the program and GLEW do.
 set(glOnlyInLibOpenGL libOpenGL.so.0)
 set(glEverywhere libGL.so.1)
