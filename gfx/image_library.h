@@ -1,5 +1,5 @@
-// The image library the pictures go through: DevIL's IL, ILU and ILUT, or, where DevIL cannot be
-// had (ZIZIDI_OWN_IMAGE_LAYER), our own layer in imagelib/ that answers the same calls.
+// The image library the pictures go through: our own layer in imagelib/ (ZIZIDI_OWN_IMAGE_LAYER),
+// which answers the same calls as DevIL's IL, ILU and ILUT, or DevIL itself.
 #pragma once
 
 #include <GL/glew.h>

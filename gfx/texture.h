@@ -1,5 +1,5 @@
-// A picture read through the image library (DevIL), kept as RGBA bytes in the library's memory and
-// uploaded as a mipmapped GL texture; a caption pairs one with its colour-key mask.
+// A picture read through the image library (our layer or DevIL), kept as RGBA bytes in its memory
+// and uploaded as a mipmapped GL texture; a caption pairs one with its colour-key mask.
 #pragma once
 
 // A picture's size in pixels, as the image library reported it after loading.
@@ -18,13 +18,13 @@ public:
     ESDevILTexture(const ESDevILTexture&) = delete;
     ESDevILTexture& operator=(const ESDevILTexture&) = delete;
 
-    // Reads the picture into a fresh DevIL image as RGBA bytes, flips it vertically and uploads it
-    // with a full mipmap chain. A picture that cannot be read is logged and leaves an empty image.
+    // Reads the picture into a fresh library image as RGBA bytes, flips it vertically and uploads
+    // it with a full mipmap chain. A picture that cannot be read is logged and leaves an empty image.
     void Load(const char* newPath);
-    // The pixel bytes of this texture's image as DevIL holds them now; makes that image current.
-    // Null once the pixels have been released.
+    // The pixel bytes of this texture's image as the library holds them now; makes that image
+    // current. Null once the pixels have been released.
     unsigned char* GetData();
-    // Frees the DevIL image once nothing will read its pixels again; the GL texture stays as it is.
+    // Frees the library's image once nothing will read its pixels again; the GL texture stays.
     void ReleasePixels();
     // Binds the GL texture and switches texture-coordinate generation off; leaves 2D texturing as it is.
     void Bind();

@@ -1,6 +1,7 @@
 # Run by the portable build's install: copies into lib/ every library the program needs, directly
 # or through another, except the system's (portable_system_libraries.txt), makes each find the
-# others beside itself, and installs each one's copyright file from its Debian package.
+# others beside itself (GLU's GL functions taken from libGL.so.1, see below), and installs each
+# one's copyright file from its Debian package.
 # Set by the install rule: program, libraryDir, licenseDir, patchelf, systemLibrariesFile.
 file(STRINGS ${systemLibrariesFile} systemLibraries REGEX "^[^#]")
 set(systemPatterns "")
@@ -9,9 +10,15 @@ foreach(library IN LISTS systemLibraries)
   list(APPEND systemPatterns "^${pattern}$")
 endforeach()
 
+# GLU is linked with libglvnd's libOpenGL.so.0, a package of its own (libopengl0) that many
+# systems with libGL.so.1 lack. libGL.so.1 exports every GL function GLU calls, through the same
+# dispatch, so the bundled GLU takes them from there, as the program and GLEW do.
+set(glOnlyInLibOpenGL libOpenGL.so.0)
+set(glEverywhere libGL.so.1)
+
 file(GET_RUNTIME_DEPENDENCIES EXECUTABLES ${program}
      RESOLVED_DEPENDENCIES_VAR libraries UNRESOLVED_DEPENDENCIES_VAR unresolved
-     PRE_EXCLUDE_REGEXES ${systemPatterns})
+     PRE_EXCLUDE_REGEXES ${systemPatterns} "^libOpenGL\\.so\\.0$")
 if(unresolved)
   message(FATAL_ERROR "The program needs libraries that are not installed here: ${unresolved}")
 endif()
@@ -47,6 +54,15 @@ foreach(library IN LISTS libraries)
        FILES ${realFile} RENAME ${soname})
   execute_process(COMMAND ${patchelf} --set-rpath "$ORIGIN" ${libraryPath}/${soname}
                   COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${patchelf} --print-needed ${libraryPath}/${soname}
+                  OUTPUT_VARIABLE needs COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "[^\n]+" needs "${needs}")
+  list(FIND needs ${glOnlyInLibOpenGL} glNeed)
+  if(glNeed GREATER -1)
+    execute_process(COMMAND ${patchelf} --replace-needed ${glOnlyInLibOpenGL} ${glEverywhere}
+                            ${libraryPath}/${soname}
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()
 
   owning_package(${realFile} package)
   execute_process(COMMAND dpkg-query --show --showformat=\${Version} ${package}

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
-#include <IL/il.h>
-#include <IL/ilu.h>
 
 #include <string>
 #include <vector>

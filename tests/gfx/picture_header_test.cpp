@@ -1,5 +1,6 @@
-// The picture header check: well-formed BMP and TGA files pass and DevIL reads them; each broken
-// field is refused with its reason; other files are left to DevIL; the show's own pictures pass.
+// The picture header check: well-formed BMP and TGA files pass and the image library reads them;
+// each broken field is refused with its reason; other files are left to the library; the show's
+// own pictures pass.
 #include <gtest/gtest.h>
 
 #include "gfx/image_library.h"
@@ -84,7 +85,7 @@ void ExpectChecked(const std::vector<HeaderCase>& cases)
             ILuint image = 0;
             ilGenImages(1, &image);
             ilBindImage(image);
-            EXPECT_TRUE(ilLoadImage(c.file)) << "DevIL reads what the check accepts";
+            EXPECT_TRUE(ilLoadImage(c.file)) << "the image library reads what the check accepts";
             EXPECT_TRUE(ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE));
             ilDeleteImages(1, &image);
         }

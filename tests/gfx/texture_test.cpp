@@ -1,10 +1,8 @@
-// Pictures loaded through DevIL into GL textures: orientation, the log, binding, and missing,
+// Pictures loaded through the image library into GL textures: orientation, the log, binding, and missing,
 // refused and over-long paths.
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
-#include <IL/il.h>
-#include <IL/ilu.h>
 
 #include <fstream>
 #include <string>

@@ -1,6 +1,7 @@
 # Makes the packages with the README's command and checks what comes out: the .deb declares its
 # dependencies and passes lintian without errors or warnings, and the portable tarball, unpacked
-# in a scratch folder, has its named top folder, stands on its own and starts.
+# in a scratch folder, has its named top folder, stands on its own and starts. Neither holds or
+# needs DevIL.
 # Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DNAME=zizidi-<version>-linux-<arch> -DVERSION=... -P
 include(${SOURCE_DIR}/packaging/portable_tree_check.cmake)
 
@@ -14,11 +15,16 @@ if(NOT count EQUAL 1)
 endif()
 execute_process(COMMAND dpkg-deb --field ${debs} Depends OUTPUT_VARIABLE depends
                 COMMAND_ERROR_IS_FATAL ANY)
-foreach(library libglfw3 libglew libsdl2 libvorbisfile libdevil libc6)
+foreach(library libglfw3 libglew libsdl2 libvorbisfile libc6)
   if(NOT depends MATCHES "${library}")
     message(FATAL_ERROR "The .deb's dependencies lack ${library}: ${depends}")
   endif()
 endforeach()
+# The show reads its pictures with our own image layer; DevIL is only for the tools and tests.
+if(depends MATCHES "libdevil")
+  message(FATAL_ERROR "The .deb depends on DevIL (a build configured with "
+                      "ZIZIDI_OWN_IMAGE_LAYER=OFF?): ${depends}")
+endif()
 find_program(lintian lintian)
 if(lintian)
   execute_process(COMMAND ${lintian} --fail-on error,warning ${debs} COMMAND_ERROR_IS_FATAL ANY)
@@ -36,6 +42,10 @@ if(NOT top STREQUAL NAME)
   message(FATAL_ERROR "${tarball} should hold one folder, ${NAME}; it holds: ${top}")
 endif()
 zizidi_check_portable_tree(${scratch}/${NAME})
+file(GLOB devilLibraries ${scratch}/${NAME}/lib/libIL*)
+if(devilLibraries)
+  message(FATAL_ERROR "The tarball carries DevIL: ${devilLibraries}")
+endif()
 # Started with an empty environment, from elsewhere, as a user would start it after unpacking.
 execute_process(COMMAND env -i ${scratch}/${NAME}/bin/zizidi --version WORKING_DIRECTORY /
                 OUTPUT_VARIABLE version COMMAND_ERROR_IS_FATAL ANY)
