@@ -63,4 +63,5 @@ if [ -n "$runTests" ]; then
     exit 1
   fi
   echo "windows release: built twice, the same bytes: $(sha256sum "$zip")"
+  rm -rf "$rebuild"
 fi
