@@ -2,8 +2,8 @@
 # Makes the Windows release from these sources: installs the cross tools when missing, builds the
 # libraries (or reuses them from ~/.cache/zizidi/win64-deps), cross-builds the show in build-win64/
 # and writes build-win64/zizidi-<version>-win64.zip (--build-dir DIR: in DIR instead). With --test
-# it also builds the Windows unit tests and runs them and the release's end-to-end checks under
-# Wine (needs the Linux build in build/), and builds the zip again elsewhere to compare its bytes.
+# it builds the zip again elsewhere and compares the bytes, then builds the Windows unit tests and
+# runs them and the release's end-to-end checks under Wine (needs the Linux build in build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Wine takes its code page from the locale: without a UTF-8 one (LANG unset, as under env -i and
@@ -41,6 +41,18 @@ zip="$build/zizidi-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeC
 echo "$zip"
 
 if [ -n "$runTests" ]; then
+  # The same sources, built again in another folder, later and under another umask, give the
+  # same zip, byte for byte (right away, before a commit can change the sources' time).
+  rebuild="$build/rebuild"
+  rm -rf "$rebuild"
+  sleep 1
+  rebuiltZip="$( (umask 077 && tools/windows_release.sh --build-dir "$rebuild") | tail -n 1)"
+  if ! cmp "$zip" "$rebuiltZip"; then
+    echo "windows release: $rebuiltZip, built again from the same sources, differs from $zip" >&2
+    exit 1
+  fi
+  echo "windows release: built twice, the same bytes: $(sha256sum "$zip")"
+  rm -rf "$rebuild"
   # The test programs share one Wine server and its services, kept up until they have all run: a
   # program that starts while the last one's server is shutting down fails at once ("failed to
   # map the shared user data"). Started here, the services hold none of ctest's output pipes.
@@ -52,16 +64,4 @@ if [ -n "$runTests" ]; then
   "$build/wine_run.sh" wineboot >/dev/null 2>&1
   ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
   tests/windows/release_zip_test.sh "$zip" build/zizidi data
-  # The same sources, built again in another folder, later and under another umask, give the
-  # same zip, byte for byte.
-  rebuild="$build/rebuild"
-  rm -rf "$rebuild"
-  sleep 1
-  rebuiltZip="$( (umask 077 && tools/windows_release.sh --build-dir "$rebuild") | tail -n 1)"
-  if ! cmp "$zip" "$rebuiltZip"; then
-    echo "windows release: $rebuiltZip, built again from the same sources, differs from $zip" >&2
-    exit 1
-  fi
-  echo "windows release: built twice, the same bytes: $(sha256sum "$zip")"
-  rm -rf "$rebuild"
 fi
