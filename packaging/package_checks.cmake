@@ -1,5 +1,9 @@
 # Read by CPack before it makes each package: stops at once, saying what to install, when a tool
-# the package needs is missing, rather than making a package that is wrong.
+# the package needs is missing, rather than making a package that is wrong. Every package takes
+# its time from the sources and its files' modes and times from the release.
+include(${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/staged_tree_metadata.cmake)
+
 if(CPACK_GENERATOR STREQUAL "DEB")
   # Without them CPack would make a .deb that declares no dependencies at all.
   foreach(tool file dpkg-shlibdeps)
@@ -20,13 +24,11 @@ if(CPACK_GENERATOR STREQUAL "TGZ")
                           ${CPACK_ZIZIDI_PORTABLE_SETTINGS}
                   COMMAND_ERROR_IS_FATAL ANY)
   cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
-  # Its folder differs from the main build's: kept out of ccache's key, the objects are shared.
-  set(ENV{CCACHE_NOHASHDIR} 1)
   message(STATUS "Building the portable tarball's program in ${CPACK_ZIZIDI_PORTABLE_BUILD}")
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${CPACK_ZIZIDI_PORTABLE_BUILD} --parallel ${cores}
                           --target zizidi zizidi_compressed_texts zizidi_release_text_linux
                   COMMAND_ERROR_IS_FATAL ANY)
   set(CPACK_INSTALL_CMAKE_PROJECTS "${CPACK_ZIZIDI_PORTABLE_BUILD};zizidi;ALL;/")
   set(CPACK_PACKAGE_FILE_NAME ${CPACK_ZIZIDI_PORTABLE_NAME})
-  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/portable_staged_check.cmake)
+  list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/portable_staged_check.cmake)
 endif()

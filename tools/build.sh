@@ -3,9 +3,6 @@
 # ZIZIDI_WERROR=ON (test.sh sets it, and so CI) makes every compiler warning an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The package test's portable build compiles the same sources with the same flags in another
-# folder: without the folder in ccache's key it takes these objects instead of compiling again.
-export CCACHE_NOHASHDIR=1
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIZIDI_WERROR="${ZIZIDI_WERROR:-OFF}" \
       -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
