@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/command_line_answers.h"
 #include "app/monitor_list.h"
 #include "app/show_options.h"
 #include "app/show_place.h"
@@ -13,18 +14,6 @@
 #include "platform/stop_signals.h"
 
 namespace {
-
-// --list-monitors: only the display is needed.
-int PrintMonitors()
-{
-    if (!glfw2::Init()) {
-        std::fprintf(stderr, "zizidi: cannot list the monitors: GLFW: %s\n", glfw2::LastError());
-        return 1;
-    }
-    std::fputs(MonitorListing(glfw2::Monitors()).c_str(), stdout);
-    glfw2::Terminate();
-    return 0;
-}
 
 // Starts the window library to take --monitor's choice for the window about to open. False,
 // with the library shut down again, when there is no such monitor. Without a display the choice
@@ -45,21 +34,9 @@ int main(int argc, char** argv)
     UseStartingConsole();
     ShowOptions options;
     std::string message;
-    switch (ParseShowOptions(argc, argv, options, message)) {
-    case OptionsOutcome::help:
-        std::fputs(ShowHelp().c_str(), stdout);
-        return 0;
-    case OptionsOutcome::version:
-        std::fputs(ShowVersion(ZIZIDI_VERSION).c_str(), stdout);
-        return 0;
-    case OptionsOutcome::listMonitors:
-        return PrintMonitors();
-    case OptionsOutcome::badUsage:
-        std::fprintf(stderr, "%s\n%s\n", message.c_str(), ShowUsageLine().c_str());
-        return badUsageExitCode;
-    case OptionsOutcome::run:
-        break;
-    }
+    const OptionsOutcome outcome = ParseShowOptions(argc, argv, options, message);
+    if (outcome != OptionsOutcome::run)
+        return AnswerCommandLine(outcome, message);
 
     if (options.monitor != 0 && !ChooseMonitor(options.monitor))
         return badUsageExitCode;
