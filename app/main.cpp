@@ -3,37 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "app/command_line_answers.h"
 #include "app/monitor_list.h"
 #include "app/show_options.h"
 #include "app/show_place.h"
 #include "app/show_settings.h"
-#include "cli/printed_output.h"
 #include "engine/show.h"
 #include "platform/console.h"
 #include "platform/log.h"
 #include "platform/stop_signals.h"
 
 namespace {
-
-constexpr char programName[] = "zizidi";
-
-// For what the show prints and exits after: 1 when it did not reach standard output.
-int PrintedExitCode()
-{
-    return StandardOutputWritten(programName) ? 0 : 1;
-}
-
-// --list-monitors: only the display is needed.
-int PrintMonitors()
-{
-    if (!glfw2::Init()) {
-        std::fprintf(stderr, "zizidi: cannot list the monitors: GLFW: %s\n", glfw2::LastError());
-        return 1;
-    }
-    std::fputs(MonitorListing(glfw2::Monitors()).c_str(), stdout);
-    glfw2::Terminate();
-    return PrintedExitCode();
-}
 
 // Starts the window library to take --monitor's choice for the window about to open. False,
 // with the library shut down again, when there is no such monitor. Without a display the choice
@@ -54,21 +34,9 @@ int main(int argc, char** argv)
     UseStartingConsole();
     ShowOptions options;
     std::string message;
-    switch (ParseShowOptions(argc, argv, options, message)) {
-    case OptionsOutcome::help:
-        std::fputs(ShowHelp().c_str(), stdout);
-        return PrintedExitCode();
-    case OptionsOutcome::version:
-        std::fputs(ShowVersion(ZIZIDI_VERSION).c_str(), stdout);
-        return PrintedExitCode();
-    case OptionsOutcome::listMonitors:
-        return PrintMonitors();
-    case OptionsOutcome::badUsage:
-        std::fprintf(stderr, "%s\n%s\n", message.c_str(), ShowUsageLine().c_str());
-        return badUsageExitCode;
-    case OptionsOutcome::run:
-        break;
-    }
+    const OptionsOutcome outcome = ParseShowOptions(argc, argv, options, message);
+    if (outcome != OptionsOutcome::run)
+        return AnswerCommandLine(outcome, message);
 
     if (options.monitor != 0 && !ChooseMonitor(options.monitor))
         return badUsageExitCode;

@@ -15,6 +15,13 @@ const std::string programName = "zizidi";
 // In the order of the table below.
 enum Flag { window, desktop, loop, monitor, listMonitors, help, version };
 
+// Windows programs answer /? with their help.
+#ifdef _WIN32
+constexpr bool slashQuestionMarkAsksForHelp = true;
+#else
+constexpr bool slashQuestionMarkAsksForHelp = false;
+#endif
+
 const std::vector<LongOption> optionTable = {
     {"window", false}, {"desktop", false}, {"loop", false},   {"monitor", true},
     {"list-monitors", false}, {"help", false}, {"version", false},
@@ -61,6 +68,11 @@ OptionsOutcome ParseShowOptions(int argc, const char* const* argv, ShowOptions& 
     LongOptionReader reader(argc, argv, optionTable);
     for (CommandLineItem item = reader.Next(); item.kind != CommandLineItem::Kind::end;
          item = reader.Next()) {
+        if (slashQuestionMarkAsksForHelp && item.kind == CommandLineItem::Kind::operand &&
+            item.text == "/?") {
+            flags[help] = true;
+            continue;
+        }
         if (item.kind != CommandLineItem::Kind::option) {
             message = Refusal(item);
             return OptionsOutcome::badUsage;

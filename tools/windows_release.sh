@@ -63,5 +63,5 @@ if [ -n "$runTests" ]; then
   trap 'WINEPREFIX="$ZIZIDI_WINEPREFIX" wineserver -k 2>/dev/null || true' EXIT
   "$build/wine_run.sh" wineboot >/dev/null 2>&1
   ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
-  tests/windows/release_zip_test.sh "$zip" build/zizidi data
+  tests/windows/release_zip_test.sh "$zip" build/zizidi data "$build/tests/windows/console_ctrl_c.exe"
 fi

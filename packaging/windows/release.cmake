@@ -1,9 +1,9 @@
 # The Windows release (cmake --build build-win64 --target package): zizidi-<version>-win64.zip with
-# zizidi.exe, its data, the release text rendered for Windows, a README with Windows line endings,
-# and the licences of everything inside the program. Everything lies in one folder, so it runs
-# wherever it is unpacked.
+# zizidi.exe and its console face zizidi.com, its data, the release text rendered for Windows, a
+# README with Windows line endings, and the licences of everything inside the programs. Everything
+# lies in one folder, so it runs wherever it is unpacked.
 
-install(TARGETS zizidi RUNTIME DESTINATION .)
+install(TARGETS zizidi zizidi_console RUNTIME DESTINATION .)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION data)
 zizidi_release_text(windows)
 zizidi_release_text_path(windows windowsReleaseText)

@@ -109,6 +109,30 @@ TEST(ShowOptions, RefusesWhatItCannotTakeNamingIt)
     }
 }
 
+// Windows users ask with /?; elsewhere it is just an argument the show cannot take.
+TEST(ShowOptions, SlashQuestionMarkIsHelpOnWindowsOnly)
+{
+#ifdef _WIN32
+    const bool isHelp = true;
+#else
+    const bool isHelp = false;
+#endif
+    for (const std::vector<const char*>& arguments :
+         {std::vector<const char*>{"/?"}, {"--window", "/?"}, {"/?", "--loop"}}) {
+        ShowOptions options;
+        std::string message;
+        EXPECT_EQ(Parse(arguments, options, message),
+                  isHelp ? OptionsOutcome::help : OptionsOutcome::badUsage);
+        EXPECT_EQ(message, isHelp ? "" : "zizidi: unexpected argument '/?'");
+    }
+    ShowOptions options;
+    std::string message;
+    EXPECT_EQ(Parse({"/?", "--bogus"}, options, message), OptionsOutcome::badUsage);
+    EXPECT_EQ(message, isHelp ? "zizidi: unrecognized option '--bogus'"
+                              : "zizidi: unexpected argument '/?'");
+    EXPECT_EQ(Parse({"/h"}, options, message), OptionsOutcome::badUsage);
+}
+
 TEST(ShowOptions, HelpNamesEveryOptionTheExitCodesAndTheLog)
 {
     const std::string help = ShowHelp();

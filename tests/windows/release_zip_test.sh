@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # End-to-end runs of the Windows release zip under Wine, unpacked into a fresh Wine prefix, on an
 # Xvfb of its own with SDL's dummy sound driver. Where the Linux build can say what is right (its
-# log, its version text), the same run of the Linux build is the reference.
-# Usage: release_zip_test.sh ZIP LINUX_SHOW DATA_DIR
+# log, its version text), the same run of the Linux build is the reference. CTRL_C is the fixture
+# that presses Ctrl+C in a console (console_ctrl_c.exe, cross-built with the Windows tests).
+# Usage: release_zip_test.sh ZIP LINUX_SHOW DATA_DIR CTRL_C
 set -uo pipefail
 zip="$(realpath "$1")"
 linuxShow="$(realpath "$2")"
 dataDir="$(realpath "$3")"
+ctrlC="$(realpath "$4")"
 title="moirafest 05 zizidi"
 loadingTimeout=120
 
@@ -37,6 +39,9 @@ export DISPLAY=":$(cat "$work/display")"
 # data"). Started here, the services hold no run's output pipe.
 wineserver -p
 "$wine" wineboot >/dev/null 2>&1
+# The Xvfb has no window manager: told so, Wine does not wait two seconds for one to take each
+# window away when the show closes it.
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 windowsHome="$WINEPREFIX/drive_c/users/$(id -un)"
 
 failures=0
@@ -166,6 +171,50 @@ expectEqual "whole show from a folder with spaces and non-ASCII letters ends by 
   "exit code" 0 "$?"
 grep -qxF "FMOD: Unpausing..." "$odd/demo.log" && pass "its log is complete" ||
   fail "its log is complete" "$(cat "$odd/demo.log" 2>/dev/null)"
+
+# zizidi.com, the face for a command prompt, answers the texts itself, exit code included...
+for row in "--version|0|zizidi " "/?|0|Usage: zizidi " "--frobnicate|2|zizidi: unrecognized option '--frobnicate'"; do
+  IFS='|' read -r argument code firstLine <<<"$row"
+  (cd "$release" && "$wine" zizidi.com "$argument" >"$work/out" 2>&1)
+  expectEqual "zizidi.com $argument" "exit code and first line" "$code $firstLine" \
+    "$? $(head -1 "$work/out" | tr -d '\r' | cut -c1-${#firstLine})"
+done
+# ...and otherwise runs zizidi.exe with the same arguments from a folder with spaces and non-ASCII
+# letters, waiting for it and returning its code (a monitor that is not there: 2, said by the show).
+(cd "$odd" && "$wine" zizidi.com --monitor 9 >"$work/out" 2>&1)
+expectEqual "zizidi.com passes its arguments to zizidi.exe and returns its exit code" "exit code" 2 "$?"
+grep -q "there is no monitor 9" "$work/out" && pass "zizidi.exe's own answer reaches the console" ||
+  fail "zizidi.exe's own answer reaches the console" "$(cat "$work/out")"
+
+# Ctrl+C in Wine's console, pressed by the fixture mid-show: the show ends as after Escape within
+# a second with Windows' code for it, and zizidi.com returns only once the show has ended.
+log="$release/demo.log"
+rm -f "$log" "$work/go" "$work/ctrl_c"
+(cd "$release" && exec "$wine" wineconsole "$ctrlC" "Z:$work/ctrl_c" "Z:$work/go" \
+   "zizidi.com --window" >/dev/null 2>&1) &
+waitForLine "$log" "FMOD: Unpausing..." "$loadingTimeout" && sleep 1 && touch "$work/go"
+deadline=$((SECONDS + 60))
+until [ -s "$work/ctrl_c" ] || [ $SECONDS -ge $deadline ]; do sleep 0.2; done
+read -r state code _ ms _ _ show <<<"$(tr -d '\r' <"$work/ctrl_c" 2>/dev/null)"
+expectEqual "Ctrl+C in the console ends the show" "how it ended" "exit 0xC000013A gone" \
+  "${state:-} ${code:-} ${show:-}"
+[ "${ms:-99999}" -lt 1000 ] && pass "within a second (${ms} ms)" ||
+  fail "within a second" "$(cat "$work/ctrl_c" 2>/dev/null)"
+
+# The window destroyed by another X client: the Linux show's line in the log and on stderr, exit 1.
+rm -f "$log"
+(cd "$release" && exec "$wine" zizidi.exe --window >/dev/null 2>"$work/err") &
+showPid=$!
+waitForLine "$log" "FMOD: Unpausing..." "$loadingTimeout" && sleep 1 &&
+  xdotool search --name "$title" windowclose >/dev/null 2>&1
+deadline=$((SECONDS + 30))
+while kill -0 "$showPid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
+kill "$showPid" 2>/dev/null
+wait "$showPid"
+expectEqual "the window destroyed by another X client" "exit code" 1 "$?"
+lostLine="Error: the display was lost (the window was destroyed)"
+expectEqual "its line in the log and on stderr" "lines" "$lostLine $lostLine" \
+  "$(tail -1 "$log" 2>/dev/null) $(tr -d '\r' <"$work/err" | tail -1)"
 
 [ "$failures" -eq 0 ] && echo "all passed" || echo "$failures failed"
 [ "$failures" -eq 0 ]
