@@ -34,7 +34,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cm
 if [ -n "$runTests" ]; then
   nice -n 5 cmake --build "$build" -j"$(nproc)"
 else
-  nice -n 5 cmake --build "$build" -j"$(nproc)" --target zizidi zizidi_release_text_windows
+  nice -n 5 cmake --build "$build" -j"$(nproc)" --target zizidi zizidi_console zizidi_release_text_windows
 fi
 (cd "$build" && cpack -G ZIP >/dev/null)
 zip="$build/zizidi-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")-win64.zip"
