@@ -111,9 +111,9 @@ linuxLog="$work/linux.log" && withoutWaits "$linuxFolder/demo.log" >"$linuxLog"
 
 # From its own folder in Downloads, the way a viewer starts it.
 release="$(unpack "$windowsHome/Downloads")"
-# Its release text is the Windows one: code page 437 (the shade band's bytes), CR LF, zizidi.exe.
+# Its release text is the Windows one: code page 437 (the shade band's bytes), CR LF, a double-click.
 nfo="$release/zizidi.nfo"
-[ "$(grep -c $'\r$' "$nfo")" = "$(wc -l <"$nfo")" ] && grep -q "zizidi.exe --window" "$nfo" &&
+[ "$(grep -c $'\r$' "$nfo")" = "$(wc -l <"$nfo")" ] && grep -q "double-click zizidi.exe" "$nfo" &&
   grep -q $'\xb0\xb1\xb2\xdb' "$nfo" && pass "the release text is Windows'" ||
   fail "the release text is Windows'" "$(file "$nfo")"
 # Console text from a Windows program ends its lines with CR LF.
