@@ -3,6 +3,6 @@
 # to the show (./run.sh --window).
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/ensure_packages.sh
-tools/build.sh
+scripts/ensure_packages.sh
+scripts/build.sh
 exec ./build/zizidi "$@"

@@ -36,9 +36,9 @@ stopXvfb() {
 # The suite's own exit status stays the script's, whatever the clean-up meets.
 trap 'status=$?; stopXvfb || true; printStageTimes || true; exit $status' EXIT
 
-stage packages tools/ensure_packages.sh xvfb xdotool xauth x11-utils clang libclang-rt-dev ffmpeg \
+stage packages scripts/ensure_packages.sh xvfb xdotool xauth x11-utils clang libclang-rt-dev ffmpeg \
   apitrace lintian xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils emscripten chromium
-stage build env ZIZIDI_WERROR=ON tools/build.sh
+stage build env ZIZIDI_WERROR=ON scripts/build.sh
 
 if [ -z "${DISPLAY:-}" ]; then
   # The server picks a free display and writes its number once it is ready: in a chroot or a
@@ -81,8 +81,8 @@ if [ "$status" -ne 0 ]; then
   exit "$status"
 fi
 [ $# -gt 0 ] && exit 0  # the stages after ctest run with the whole suite only
-stage ThreadSanitizer tools/run_tsan_tests.sh
-stage fuzzers tools/run_fuzzers.sh
-stage Windows tools/windows_release.sh --test
-stage web env ZIZIDI_WERROR=ON tools/web_release.sh
+stage ThreadSanitizer scripts/run_tsan_tests.sh
+stage fuzzers scripts/run_fuzzers.sh
+stage Windows scripts/windows_release.sh --test
+stage web env ZIZIDI_WERROR=ON scripts/web_release.sh
 stage "web tests" ctest --test-dir build --output-on-failure -j2 -L web

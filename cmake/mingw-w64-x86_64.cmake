@@ -1,5 +1,5 @@
 # CMake toolchain for 64-bit Windows with Debian's MinGW-w64 (POSIX threads variant).
-# ZIZIDI_WIN64_DEPS lists the install prefixes of the cross-built libraries (tools/windows_deps.sh).
+# ZIZIDI_WIN64_DEPS lists the install prefixes of the cross-built libraries (scripts/windows_deps.sh).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

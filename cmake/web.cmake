@@ -1,6 +1,6 @@
-# The web build (Emscripten, through tools/web_release.sh): the show's GL 1.x calls go through our
+# The web build (Emscripten, through scripts/web_release.sh): the show's GL 1.x calls go through our
 # own layer over WebGL 2, pictures through our own image layer, Ogg Vorbis through the libraries
-# tools/web_deps.sh builds, whose install prefixes ZIZIDI_WEB_DEPS lists. No tests, no tools.
+# scripts/web_deps.sh builds, whose install prefixes ZIZIDI_WEB_DEPS lists. No tests, no generators.
 set(BUILD_TESTING OFF CACHE BOOL "" FORCE)
 set(ZIZIDI_OWN_IMAGE_LAYER ON CACHE BOOL "" FORCE)
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "tools/capture/capture_options.h"
+#include "programs/capture/capture_options.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "tools/capture/audio_feeder.h"
-#include "tools/capture/frame_writer.h"
+#include "programs/capture/audio_feeder.h"
+#include "programs/capture/frame_writer.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "facts/show_facts.h"
-#include "tools/capture/loudness.h"
+#include "programs/capture/loudness.h"
 
 namespace {
 

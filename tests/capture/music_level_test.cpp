@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "sound/peak_levels.h"
-#include "tools/capture/music_decoder.h"
-#include "tools/capture/music_level.h"
-#include "tools/capture/show_clock.h"
+#include "programs/capture/music_decoder.h"
+#include "timeline/music_level.h"
+#include "timeline/show_clock.h"
 
 namespace {
 

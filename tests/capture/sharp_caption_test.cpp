@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "facts/show_facts.h"
-#include "tools/capture/caption_scale.h"
-#include "tools/pictures/caption_pictures.h"
+#include "programs/capture/caption_scale.h"
+#include "generators/pictures/caption_pictures.h"
 
 namespace {
 

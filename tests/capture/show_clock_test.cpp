@@ -1,7 +1,7 @@
 // Video frames against the live show's clock: show time, the last frame, music position, ranges.
 #include <gtest/gtest.h>
 
-#include "tools/capture/show_clock.h"
+#include "timeline/show_clock.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cctype>
 #include <string>
 
-#include "tools/capture/video_tags.h"
-#include "tools/pictures/caption_pictures.h"
+#include "programs/capture/video_tags.h"
+#include "generators/pictures/caption_pictures.h"
 
 namespace {
 

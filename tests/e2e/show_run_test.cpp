@@ -29,7 +29,7 @@
 #include "tests/support/scoped_work_dir.h"
 #include "tests/support/text_count.h"
 #include "tests/support/wait_until.h"
-#include "tools/little_endian.h"
+#include "facts/little_endian.h"
 
 namespace {
 

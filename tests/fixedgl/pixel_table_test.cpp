@@ -20,8 +20,8 @@
 #include "tests/e2e/xvfb_server.h"
 #include "tests/support/scoped_work_dir.h"
 #include "timeline/music_clock.h"
-#include "tools/capture/music_decoder.h"
-#include "tools/capture/show_clock.h"
+#include "programs/capture/music_decoder.h"
+#include "timeline/show_clock.h"
 
 namespace {
 

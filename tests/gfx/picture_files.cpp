@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "tools/little_endian.h"
+#include "facts/little_endian.h"
 
 namespace {
 

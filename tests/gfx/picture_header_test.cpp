@@ -13,7 +13,7 @@
 #include "gfx/picture_header.h"
 #include "tests/gfx/picture_files.h"
 #include "tests/support/scoped_work_dir.h"
-#include "tools/little_endian.h"
+#include "facts/little_endian.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/show_options.h"
+#include "programs/show/show_options.h"
 
 namespace {
 

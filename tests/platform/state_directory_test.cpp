@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/state_directory.h"
+#include "platform/posix/state_directory_posix.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { Browser } = require('./browser.js');
-const { start } = require('../../tools/web_serve.js');
+const { start } = require('../../scripts/web_serve.js');
 
 const [release, caseName] = process.argv.slice(2);
 
@@ -286,12 +286,12 @@ const cases = {
 (async () => {
   if (!cases[caseName] || !release) {
     console.error(`usage: node tests/web/e2e_test.js ZIP CASE (${Object.keys(cases).join(', ')});` +
-                  ' ZIP from tools/web_release.sh');
+                  ' ZIP from scripts/web_release.sh');
     process.exit(2);
   }
   // Skipped (ctest's code 77) until the release is made.
   if (!fs.existsSync(release)) {
-    console.log(`${release} is not there: run tools/web_release.sh first`);
+    console.log(`${release} is not there: run scripts/web_release.sh first`);
     process.exit(77);
   }
   site = unpackedRelease(release);

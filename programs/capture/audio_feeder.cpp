@@ -1,0 +1,63 @@
+// The music's writer thread: it writes what it is allowed to, as the reader takes it.
+#include "programs/capture/audio_feeder.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "programs/capture/frame_writer.h"
+
+AudioFeeder::AudioFeeder(int output, std::vector<unsigned char> bytes, GiveUpTest giveUp)
+    : output(output), bytes(std::move(bytes)), giveUp(std::move(giveUp))
+{
+    MakeNonBlocking(output);
+    thread = std::thread(&AudioFeeder::Feed, this);
+}
+
+AudioFeeder::~AudioFeeder()
+{
+    std::string ignored;
+    Finish(ignored);
+}
+
+void AudioFeeder::Allow(size_t byteCount)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    allowed = std::max(allowed, std::min(byteCount, bytes.size()));
+    changed.notify_all();
+}
+
+bool AudioFeeder::Finish(std::string& error)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        finishing = true;
+    }
+    changed.notify_all();
+    if (thread.joinable())
+        thread.join();
+    error = failure;
+    return failure.empty();
+}
+
+void AudioFeeder::Feed()
+{
+    size_t written = 0;
+    std::unique_lock<std::mutex> lock(mutex);
+    for (;;) {
+        changed.wait(lock, [&] { return allowed > written || finishing; });
+        if (allowed == written)
+            return;
+        const size_t end = allowed;
+        lock.unlock();
+        int writeError = 0;
+        const PipeWriteOutcome outcome =
+            WriteWhole(output, bytes.data() + written, end - written, giveUp, writeError);
+        lock.lock();
+        if (outcome != PipeWriteOutcome::written) {
+            failure = outcome == PipeWriteOutcome::failed ? std::strerror(writeError)
+                                                          : gaveUpWaiting;
+            return;
+        }
+        written = end;
+    }
+}

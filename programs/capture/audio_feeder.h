@@ -1,0 +1,43 @@
+// Feeds the video's music to the encoder through a pipe of its own, never further than the
+// frames handed over so far: a capture stopped early ends its sound with its last frame.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "programs/capture/pipe_write.h"
+
+class AudioFeeder {
+public:
+    // bytes: the whole stretch's samples as the encoder reads them. Writes to the descriptor,
+    // which it makes non-blocking and does not close, from a thread of its own; every wait ends
+    // once giveUp says so.
+    AudioFeeder(int output, std::vector<unsigned char> bytes, GiveUpTest giveUp = nullptr);
+    ~AudioFeeder();
+    AudioFeeder(const AudioFeeder&) = delete;
+    AudioFeeder& operator=(const AudioFeeder&) = delete;
+
+    // Lets the first byteCount bytes go (at most all of them); the thread writes them as the
+    // reader takes them, while the caller goes on.
+    void Allow(size_t byteCount);
+    // Waits until every allowed byte is written, then stops the thread. False with the system's
+    // text for a failed write or why it gave up.
+    bool Finish(std::string& error);
+
+private:
+    void Feed();
+
+    const int output;
+    const std::vector<unsigned char> bytes;
+    const GiveUpTest giveUp;
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t allowed = 0;
+    bool finishing = false;
+    std::string failure;
+    std::thread thread;
+};

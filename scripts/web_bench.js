@@ -1,0 +1,131 @@
+// The web release's figures, a benchmark and not a test: what it weighs as served with gzip, how
+// soon its first picture appears from a local server, its frames per second in headless Chromium
+// (SwiftShader) beside the native benchmark's (llvmpipe) at the same five show times, and the
+// WebAssembly memory's peak over a run.
+// Usage, from the repository root on an X display (for the native side):
+//   node scripts/web_bench.js build-web/zizidi-<version>-web [build/programs/bench/zizidi-bench]
+'use strict';
+const { spawnSync } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const { Browser } = require('../tests/web/browser.js');
+const { start } = require('./web_serve.js');
+
+const [site, nativeBench] = process.argv.slice(2);
+const showTimes = [5, 30, 60, 90, 100];
+const framesPerTime = 60;
+const level = 0.5;
+const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+
+function sizes() {
+  const rows = [];
+  const walk = (folder) => {
+    for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
+      const file = path.join(folder, entry.name);
+      if (entry.isDirectory())
+        walk(file);
+      else
+        rows.push({ name: path.relative(site, file), raw: fs.statSync(file).size,
+                    gzip: zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length });
+    }
+  };
+  walk(site);
+  const sum = (filter, key) => rows.filter(filter).reduce((total, row) => total + row[key], 0);
+  const downloaded = JSON.parse(fs.readFileSync(path.join(site, 'files.json'))).files.map((file) => file.url);
+  const isPage = (row) => ['index.html', 'page.js', 'zizidi.js', 'files.json'].includes(row.name);
+  const isModule = (row) => row.name === 'zizidi.wasm.gz';
+  const isData = (row) => downloaded.includes(row.name) && !isModule(row);
+  console.log('Download, as served with gzip -9 (as stored, the pictures and the module gzipped, in brackets):');
+  for (const [label, filter] of [['page and scripts', isPage], ['module', isModule], ['data', isData]])
+    console.log(`  ${label.padEnd(18)} ${megabytes(sum(filter, 'gzip')).padStart(9)}  (${megabytes(sum(filter, 'raw'))})`);
+  const all = (row) => isPage(row) || isModule(row) || isData(row);
+  console.log(`  ${'all a viewer loads'.padEnd(18)} ${megabytes(sum(all, 'gzip')).padStart(9)}  (${megabytes(sum(all, 'raw'))})`);
+  for (const name of ['data/zelk-zizidi.ogg', 'zizidi.wasm.gz', 'zizidi.js'])
+    console.log(`    ${name.padEnd(22)} ${megabytes(rows.find((row) => row.name === name).gzip)}`);
+}
+
+async function withPage(address, run) {
+  const server = await start(site, 0);
+  const browser = await Browser.launch();
+  try {
+    await browser.page('Emulation.setDeviceMetricsOverride',
+                       { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
+    await browser.navigate(`http://127.0.0.1:${server.address().port}/${address}`);
+    return await run(browser);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+async function firstPicture() {
+  const times = [];
+  for (let run = 0; run < 3; ++run) {
+    times.push(await withPage('', async (browser) => {
+      await browser.waitFor('window.zizidiPage.framesShown >= 1', 30);
+      return browser.evaluate('window.zizidiPage.firstPictureAt');
+    }));
+  }
+  console.log(`\nFirst picture (the loading screen) after the page's navigation, local server, 3 runs: ` +
+              `median ${median(times).toFixed(0)} ms (${times.map((time) => time.toFixed(0)).join(', ')})`);
+}
+
+async function webFramesPerSecond(time) {
+  return withPage(`?at=${time}&frames=${framesPerTime}&level=${level}`, async (browser) => {
+    await browser.waitFor(`window.zizidiPage.stillFramesAt.length >= ${framesPerTime}`, 120);
+    const shownAt = await browser.evaluate('window.zizidiPage.stillFramesAt');
+    return (shownAt.length - 1) * 1000 / (shownAt[shownAt.length - 1] - shownAt[0]);
+  });
+}
+
+function nativeFramesPerSecond() {
+  if (!nativeBench)
+    return {};
+  const run = spawnSync(nativeBench, ['--frames', String(framesPerTime), '--level', String(level)],
+                        { encoding: 'utf8', env: { ...process.env, SDL_AUDIODRIVER: 'dummy' } });
+  const rates = {};
+  for (const line of run.stdout.split('\n')) {
+    const row = /^\s+(\d+)\s+([0-9.]+)\s/.exec(line);
+    if (row)
+      rates[row[1]] = Number(row[2]);
+  }
+  const memory = /peak resident memory: (.*)/.exec(run.stdout);
+  return { rates, memory: memory ? memory[1] : '' };
+}
+
+async function heapPeak() {
+  return withPage('', async (browser) => {
+    await browser.waitFor('window.zizidiPage.phase === "ready"', 60);
+    await browser.click(400, 300);
+    await browser.waitFor('window.zizidiPage.phase === "ended"', 150);
+    return browser.evaluate('window.Module.HEAP8.length');
+  });
+}
+
+(async () => {
+  if (!site || !fs.existsSync(path.join(site, 'files.json'))) {
+    console.error('usage: node scripts/web_bench.js SITE [NATIVE_BENCH]   (SITE from scripts/web_release.sh)');
+    process.exit(2);
+  }
+  sizes();
+  await firstPicture();
+  const native = nativeFramesPerSecond();
+  console.log(`\nFrames per second at level ${level}, ${framesPerTime} frames per time ` +
+              '(web: shown frames, one per animation frame, 800 x 600):');
+  console.log('  t (s)   web (SwiftShader)   native (llvmpipe)');
+  for (const time of showTimes) {
+    const web = await webFramesPerSecond(time);
+    const nativeRate = native.rates && native.rates[time] !== undefined ? native.rates[time].toFixed(1) : '-';
+    console.log(`  ${String(time).padStart(5)}   ${web.toFixed(1).padStart(17)}   ${nativeRate.padStart(17)}`);
+  }
+  if (native.memory)
+    console.log(`  native peak resident memory: ${native.memory}`);
+  console.log(`\nWebAssembly memory after a whole run (it only grows, so this is its peak): ` +
+              `${megabytes(await heapPeak())}`);
+})().catch((error) => {
+  console.error(error.stack || error);
+  process.exit(1);
+});

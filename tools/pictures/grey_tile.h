@@ -1,8 +1,0 @@
-// The grey tile texture laid on every face of the grid's columns.
-#pragma once
-
-#include "tools/pictures/rgb_canvas.h"
-
-const int greyTileSize = 128;
-
-RgbCanvas MakeGreyTile();
