@@ -31,7 +31,8 @@ function(zizidi_release_text platform)
   add_custom_target(zizidi_release_text_${platform} ALL DEPENDS ${output})
 endfunction()
 
-# The texts: the README, with the pictures its links expect in docs/, and the Linux release text.
+# The texts: the README, with the pages and pictures its links expect in docs/, and the Linux
+# release text.
 zizidi_release_text_path(linux linuxReleaseText)
 set(ZIZIDI_RELEASE_TEXTS ${PROJECT_SOURCE_DIR}/README.md ${linuxReleaseText})
 set(ZIZIDI_RELEASE_README_PICTURES ${PROJECT_SOURCE_DIR}/docs)
@@ -63,5 +64,5 @@ function(zizidi_install_release)
   install(FILES ${ZIZIDI_RELEASE_TEXTS} ${licenseFiles} DESTINATION ${ARG_DOC_DIR}
           COMPONENT ${ARG_COMPONENT})
   install(DIRECTORY ${ZIZIDI_RELEASE_README_PICTURES} DESTINATION ${ARG_DOC_DIR}
-          COMPONENT ${ARG_COMPONENT} FILES_MATCHING PATTERN "*.png")
+          COMPONENT ${ARG_COMPONENT} FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
 endfunction()
