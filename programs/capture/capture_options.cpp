@@ -120,7 +120,7 @@ std::string CaptureUsage()
            "               drawn at that size, 4:3, centred between black bars when the\n"
            "               frame is wider or taller\n"
            "  --fps N      frames per second, 1 to " + std::to_string(maxFps) + " (default " +
-           std::to_string(defaultFps) + ")\n"
+           std::to_string(offlineFps) + ")\n"
            "  --crf N      H.264 quality, " + std::to_string(minCrf) + " (best) to " +
            std::to_string(maxCrf) + " (default " + std::to_string(defaultCrf) + ")\n"
            "  --out PATH   the video file (default zizidi.mp4): H.264 High with AAC at\n"

@@ -6,8 +6,8 @@
 
 #include "facts/show_facts.h"
 #include "programs/capture/loudness.h"
+#include "timeline/show_clock.h"
 
-constexpr int defaultFps = 60;
 constexpr int maxFps = 240;
 constexpr int defaultWidth = showWidth;
 constexpr int defaultHeight = showHeight;
@@ -24,7 +24,7 @@ constexpr double lowestLoudness = -70.0;
 constexpr double highestLoudness = -1.0;
 
 struct CaptureOptions {
-    int fps = defaultFps;
+    int fps = offlineFps;
     int width = defaultWidth;
     int height = defaultHeight;
     int crf = defaultCrf;

@@ -16,6 +16,7 @@
 #include "programs/capture/loudness.h"
 #include "programs/capture/music_decoder.h"
 #include "timeline/music_level.h"
+#include "timeline/offline_frames.h"
 #include "programs/capture/offscreen_show.h"
 #include "programs/capture/progress_line.h"
 #include "timeline/show_clock.h"
@@ -155,13 +156,7 @@ int main(int argc, char** argv)
     // while the next frame is drawn, and the encoder works on N while N + 2 is drawn.
     int64_t frame = range.first;
     for (; frame < range.end && !StopRequested(); ++frame) {
-        // The frame's inputs as the live show would read them at this frame's time.
-        const int64_t played = MusicFrameOfFrame(frame, options.fps);
-        FrameInputs inputs;
-        inputs.time = ShowTimeOfFrame(frame, options.fps);
-        inputs.playPosition = static_cast<unsigned>(played);
-        inputs.level = LevelAt(music, played);
-        show.Draw(inputs);
+        show.Draw(OfflineFrameInputs(music, frame, options.fps));
         if (show.FramesWaiting() == OffscreenTarget::slotCount && !writeOldestFrame())
             return FailOrStop(error, output);
     }

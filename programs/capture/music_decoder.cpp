@@ -1,11 +1,10 @@
 // The soundtrack decoded through the sound layer's own reader, so the samples match playback.
 #include "programs/capture/music_decoder.h"
 
-#include <vector>
-
-#include "platform/stop_signals.h"
 #include "facts/show_facts.h"
+#include "platform/stop_signals.h"
 #include "sound/vorbis_reader.h"
+#include "timeline/offline_frames.h"
 
 namespace {
 
@@ -44,12 +43,7 @@ void MusicDecoding::Decode(const std::shared_ptr<Shared>& shared)
                 (reason.empty() ? ": no such file" : ": " + reason);
     } else {
         shared->opened.store(true);
-        music.samples.reserve(2 * size_t(reader.LengthFrames()));
-        std::vector<int16_t> piece(2 * VorbisReader::maxReadFrames);
-        int frames = 0;
-        while ((frames = reader.Read(piece.data())) > 0)
-            music.samples.insert(music.samples.end(), piece.begin(), piece.begin() + 2 * frames);
-        decoded = frames == 0;
+        decoded = ReadWholeTrack(reader, music);
         if (!decoded)
             error = "the music file " + path + " is damaged";
     }
@@ -86,9 +80,4 @@ MusicDecoding::Outcome MusicDecoding::Wait(DecodedMusic& music, std::string& err
     }
     music = std::move(shared->music);
     return Outcome::decoded;
-}
-
-bool DecodeMusic(const char* path, DecodedMusic& music, std::string& error)
-{
-    return MusicDecoding(path).Wait(music, error) == MusicDecoding::Outcome::decoded;
 }

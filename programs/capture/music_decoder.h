@@ -52,7 +52,3 @@ private:
     std::shared_ptr<Shared> shared;
     std::thread thread;
 };
-
-// Decodes the whole file at once, for callers with nothing else to do meanwhile. False with the
-// message of MusicDecoding::Wait.
-bool DecodeMusic(const char* path, DecodedMusic& music, std::string& error);

@@ -48,7 +48,7 @@ unsigned PlayPositionAtShowTime(double time)
 
 Show::Show(const ShowSettings& settings)
     : settings(settings),
-      music(musicStream, settings.soundDevice),
+      music(settings.soundDevice ? static_cast<Music&>(musicStream) : silentMusic),
       introScene(pictures),
       sequencer(music, introScene)
 {

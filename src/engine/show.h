@@ -12,9 +12,9 @@
 #include "platform/window.h"
 #include "timeline/frame_inputs.h"
 #include "timeline/music_clock.h"
-#include "timeline/music_readings.h"
 #include "timeline/music_stream.h"
 #include "timeline/sequencer.h"
+#include "timeline/silent_music.h"
 
 struct ShowSettings {
     // glfw2::FULLSCREEN for the show (or WINDOW, DESKTOP as asked), glfw2::HIDDEN for programs
@@ -97,7 +97,9 @@ private:
     // scene, the sequencer.
     IntroPictures pictures;
     MusicStream musicStream;
-    MusicReadings music;
+    SilentMusic silentMusic;
+    // The stream on the sound device, or the silent music without one.
+    Music& music;
     IntroScene introScene;
     Sequencer sequencer;
     MusicClock musicClock;

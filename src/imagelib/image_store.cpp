@@ -8,38 +8,38 @@
 namespace imagelib {
 namespace {
 
-// The images outlive every static object: textures built before main free theirs after main
-// has returned, so the store is made on first use and never destroyed.
-std::map<ILuint, Image>& Images()
-{
-    static auto* images = new std::map<ILuint, Image>;
-    return *images;
-}
-
-ILuint boundName = 0;
-ILuint lastName = 0;
-
 // Errors are taken newest first, as DevIL hands them out; a bounded stack keeps a program that
 // never asks from growing it.
 constexpr size_t errorStackCapacity = 32;
 
-std::vector<ILenum>& Errors()
+// Everything the layer keeps between its calls, which name no store.
+struct ImageStore {
+    std::map<ILuint, Image> images;
+    ILuint boundName = 0;
+    ILuint lastName = 0;
+    std::vector<ILenum> errors;
+};
+
+// The images outlive every static object: textures built before main free theirs after main
+// has returned, so the store is made on first use and never destroyed.
+ImageStore& Store()
 {
-    static auto* errors = new std::vector<ILenum>;
-    return *errors;
+    static auto* store = new ImageStore;
+    return *store;
 }
 
 }  // namespace
 
 Image* BoundImage()
 {
-    const auto found = Images().find(boundName);
-    return found == Images().end() ? nullptr : &found->second;
+    ImageStore& store = Store();
+    const auto found = store.images.find(store.boundName);
+    return found == store.images.end() ? nullptr : &found->second;
 }
 
 void PushError(ILenum error)
 {
-    std::vector<ILenum>& errors = Errors();
+    std::vector<ILenum>& errors = Store().errors;
     if (errors.size() == errorStackCapacity)
         errors.erase(errors.begin());
     errors.push_back(error);
@@ -51,29 +51,31 @@ void iluInit() {}
 
 void ilGenImages(ILsizei count, ILuint* names)
 {
+    ImageStore& store = Store();
     for (ILsizei i = 0; i < count; ++i) {
-        names[i] = ++lastName;
-        Images()[names[i]] = Image{};
+        names[i] = ++store.lastName;
+        store.images[names[i]] = Image{};
     }
 }
 
 void ilDeleteImages(ILsizei count, const ILuint* names)
 {
+    ImageStore& store = Store();
     for (ILsizei i = 0; i < count; ++i) {
-        Images().erase(names[i]);
-        if (names[i] == boundName)
-            boundName = 0;
+        store.images.erase(names[i]);
+        if (names[i] == store.boundName)
+            store.boundName = 0;
     }
 }
 
 ILboolean ilIsImage(ILuint name)
 {
-    return name != 0 && Images().count(name) ? IL_TRUE : IL_FALSE;
+    return name != 0 && Store().images.count(name) ? IL_TRUE : IL_FALSE;
 }
 
 void ilBindImage(ILuint name)
 {
-    boundName = name;
+    Store().boundName = name;
 }
 
 ILboolean ilConvertImage(ILenum format, ILenum type)
@@ -133,7 +135,7 @@ ILint ilGetInteger(ILenum what)
 
 ILenum ilGetError()
 {
-    std::vector<ILenum>& errors = Errors();
+    std::vector<ILenum>& errors = Store().errors;
     if (errors.empty())
         return IL_NO_ERROR;
     const ILenum error = errors.back();

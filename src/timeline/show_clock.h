@@ -8,6 +8,10 @@
 #include "facts/show_facts.h"
 #include "timeline/music_clock.h"
 
+// The frame rate of a rendering made offline unless another is asked for: the capture's default,
+// and the rate at which the web page's still frames are chosen.
+constexpr int offlineFps = 60;
+
 // The show time of video frame n, rounded to a float as the live frame loop rounds its clock.
 float ShowTimeOfFrame(int64_t frame, int fps);
 // Frames the show draws at this rate: every frame up to the last whose time is not past the end.

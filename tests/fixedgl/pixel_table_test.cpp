@@ -19,8 +19,9 @@
 #include "facts/show_facts.h"
 #include "tests/e2e/xvfb_server.h"
 #include "tests/support/scoped_work_dir.h"
+#include "sound/vorbis_reader.h"
 #include "timeline/music_clock.h"
-#include "programs/capture/music_decoder.h"
+#include "timeline/offline_frames.h"
 #include "timeline/show_clock.h"
 
 namespace {
@@ -155,7 +156,7 @@ std::vector<TableFrame> FramesFromMusic(const DecodedMusic& music)
             std::llround((double(row.seconds) - clockAtPlaybackStart) * framesPerSecond);
         const bool findFlash = std::string(row.name) == "flash";
         auto levelOf = [&](int64_t n) {
-            return LevelAt(music, MusicFrameOfFrame(n, framesPerSecond));
+            return OfflineFrameInputs(music, n, framesPerSecond).level;
         };
         const int64_t lastFrame = ShownFrameCount(framesPerSecond) - 1;
         while (findFlash && levelOf(frame) <= flashLevel && frame < lastFrame)
@@ -169,8 +170,9 @@ std::vector<TableFrame> FramesFromMusic(const DecodedMusic& music)
 TEST(FixedGlPixelTable, LayerOnEsMatchesTheDesktopDriver)
 {
     DecodedMusic music;
-    std::string decodeError;
-    ASSERT_TRUE(DecodeMusic(dataFiles::music, music, decodeError)) << decodeError;
+    VorbisReader reader;
+    ASSERT_TRUE(reader.Open(dataFiles::music)) << reader.Failure().reason;
+    ASSERT_TRUE(ReadWholeTrack(reader, music));
     const std::vector<TableFrame> tableFrames = FramesFromMusic(music);
 
     const std::string data = std::string(ZIZIDI_SOURCE_DIR) + "/data";

@@ -13,8 +13,8 @@
 #include "tests/support/scoped_work_dir.h"
 #include "tests/timeline/recording_scene.h"
 #include "tests/timeline/test_files.h"
-#include "timeline/music_readings.h"
 #include "timeline/sequencer.h"
+#include "timeline/silent_music.h"
 
 namespace {
 
@@ -49,9 +49,8 @@ protected:
     static bool windowOpen;
     ScopedWorkDir workDir;
     Calls calls;
-    MusicStream stream;
     // No sound device: the play position comes from the test.
-    MusicReadings music{stream, false};
+    SilentMusic music;
     RecordingScene first{"first", calls};
     RecordingScene second{"second", calls};
     std::unique_ptr<Sequencer> sequencer = std::make_unique<Sequencer>(music, first);

@@ -13,35 +13,40 @@ namespace {
 
 const wchar_t* const wineXWindowProperty = L"__wine_x11_whole_window";
 
-HWND watchedWindow = nullptr;
-// Only a window that had an X window to lose is looked at.
-bool underWine = false;
-bool windowDestroyed = false;
+// Everything the watch keeps between its calls: the window it looks at and what it has seen.
+struct DisplayWatch {
+    HWND watchedWindow = nullptr;
+    // Only a window that had an X window to lose is looked at.
+    bool underWine = false;
+    bool windowDestroyed = false;
+};
+
+DisplayWatch watch;
 
 }  // namespace
 
 void WatchDisplayOf(GLFWwindow* window, void (*)())
 {
-    watchedWindow = glfwGetWin32Window(window);
-    underWine = GetPropW(watchedWindow, wineXWindowProperty) != nullptr;
-    windowDestroyed = false;
+    watch.watchedWindow = glfwGetWin32Window(window);
+    watch.underWine = GetPropW(watch.watchedWindow, wineXWindowProperty) != nullptr;
+    watch.windowDestroyed = false;
 }
 
 bool WatchedWindowDestroyed()
 {
-    if (!underWine || windowDestroyed)
-        return windowDestroyed;
+    if (!watch.underWine || watch.windowDestroyed)
+        return watch.windowDestroyed;
     // Wine takes in what the X server says only while the thread looks at its messages; looking
     // leaves them queued for the window library.
     MSG message;
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
-    windowDestroyed = GetPropW(watchedWindow, wineXWindowProperty) == nullptr;
-    return windowDestroyed;
+    watch.windowDestroyed = GetPropW(watch.watchedWindow, wineXWindowProperty) == nullptr;
+    return watch.windowDestroyed;
 }
 
 void StopWatchingDisplay()
 {
-    watchedWindow = nullptr;
-    underWine = false;
-    windowDestroyed = false;
+    watch.watchedWindow = nullptr;
+    watch.underWine = false;
+    watch.windowDestroyed = false;
 }

@@ -9,18 +9,25 @@
 
 namespace {
 
-void (*brokenConnection)() = nullptr;
-XErrorHandler laterErrorHandler = nullptr;
-XIOErrorHandler laterIOErrorHandler = nullptr;
-bool watching = false;
-// Kept past the window, for errors that come while the library cleans up.
-XID watchedWindow = 0, watchedGlxWindow = 0;
-bool windowDestroyed = false;
+// Everything the watch keeps between its calls; Xlib's handlers, which are given no argument of
+// ours, reach the one instance below.
+struct DisplayWatch {
+    void (*brokenConnection)() = nullptr;
+    XErrorHandler laterErrorHandler = nullptr;
+    XIOErrorHandler laterIOErrorHandler = nullptr;
+    bool watching = false;
+    // Kept past the window, for errors that come while the library cleans up.
+    XID watchedWindow = 0;
+    XID watchedGlxWindow = 0;
+    bool windowDestroyed = false;
+};
+
+DisplayWatch watch;
 
 // Called with the connection already broken: Xlib ends the process should this return.
 int EndForBrokenConnection(Display*)
 {
-    brokenConnection();
+    watch.brokenConnection();
     return 0;
 }
 
@@ -29,42 +36,42 @@ int EndForBrokenConnection(Display*)
 int NoteErrorOnTheWindow(Display* display, XErrorEvent* event)
 {
     const bool aboutTheWindow =
-        event->resourceid == watchedWindow || event->resourceid == watchedGlxWindow;
+        event->resourceid == watch.watchedWindow || event->resourceid == watch.watchedGlxWindow;
     const bool saysItIsGone = event->error_code == BadWindow || event->error_code == BadDrawable;
-    if (aboutTheWindow && (saysItIsGone || windowDestroyed)) {
-        windowDestroyed = true;
+    if (aboutTheWindow && (saysItIsGone || watch.windowDestroyed)) {
+        watch.windowDestroyed = true;
         return 0;
     }
-    return laterErrorHandler ? laterErrorHandler(display, event) : 0;
+    return watch.laterErrorHandler ? watch.laterErrorHandler(display, event) : 0;
 }
 
 }  // namespace
 
 void WatchDisplayOf(GLFWwindow* window, void (*onBrokenConnection)())
 {
-    brokenConnection = onBrokenConnection;
-    watchedWindow = glfwGetX11Window(window);
-    watchedGlxWindow = glfwGetGLXWindow(window);
-    windowDestroyed = false;
-    if (!watching) {
-        laterErrorHandler = XSetErrorHandler(NoteErrorOnTheWindow);
-        laterIOErrorHandler = XSetIOErrorHandler(EndForBrokenConnection);
-        watching = true;
+    watch.brokenConnection = onBrokenConnection;
+    watch.watchedWindow = glfwGetX11Window(window);
+    watch.watchedGlxWindow = glfwGetGLXWindow(window);
+    watch.windowDestroyed = false;
+    if (!watch.watching) {
+        watch.laterErrorHandler = XSetErrorHandler(NoteErrorOnTheWindow);
+        watch.laterIOErrorHandler = XSetIOErrorHandler(EndForBrokenConnection);
+        watch.watching = true;
     }
 }
 
 bool WatchedWindowDestroyed()
 {
-    return windowDestroyed;
+    return watch.windowDestroyed;
 }
 
 void StopWatchingDisplay()
 {
-    if (!watching)
+    if (!watch.watching)
         return;
-    XSetErrorHandler(laterErrorHandler);
-    XSetIOErrorHandler(laterIOErrorHandler);
-    watching = false;
-    watchedWindow = watchedGlxWindow = 0;
-    windowDestroyed = false;
+    XSetErrorHandler(watch.laterErrorHandler);
+    XSetIOErrorHandler(watch.laterIOErrorHandler);
+    watch.watching = false;
+    watch.watchedWindow = watch.watchedGlxWindow = 0;
+    watch.windowDestroyed = false;
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "sound/peak_levels.h"
-#include "programs/capture/music_decoder.h"
 #include "timeline/music_level.h"
 #include "timeline/show_clock.h"
 
@@ -29,7 +28,7 @@ float Combined(float left, float right)
     return std::sqrt(left * left + right * right);
 }
 
-TEST(CaptureLevel, EachPlayPositionSeesTheBlockLastHandedToTheDevice)
+TEST(MusicLevel, EachPlayPositionSeesTheBlockLastHandedToTheDevice)
 {
     const DecodedMusic music = TwoAndAHalfBlocks();
     const float block0 = Combined(0.25f, 0.5f);
@@ -59,28 +58,12 @@ TEST(CaptureLevel, EachPlayPositionSeesTheBlockLastHandedToTheDevice)
     }
 }
 
-TEST(CaptureLevel, VideoFramesOnABlockBoundarySeeTheNewBlock)
+TEST(MusicLevel, VideoFramesOnABlockBoundarySeeTheNewBlock)
 {
     // At 60 fps frame 1024 is sample frame 752640 = 735 x 1024 exactly.
     EXPECT_EQ(LevelBlockAt(MusicFrameOfFrame(1023, 60)), 734);
     EXPECT_EQ(LevelBlockAt(MusicFrameOfFrame(1024, 60)), 735);
     EXPECT_EQ(LevelBlockAt(MusicFrameOfFrame(1025, 60)), 735);
-}
-
-TEST(CaptureDecoder, ReadsTheShippedTrackWholeAndRefusesAMissingFile)
-{
-    DecodedMusic music;
-    std::string error;
-    ASSERT_EQ(MusicDecoding("./data/zelk-zizidi.ogg").Wait(music, error),
-              MusicDecoding::Outcome::decoded)
-        << error;
-    // The track outlasts the video, so every frame of the show has music under it.
-    EXPECT_GT(music.FrameCount(), MusicFrameOfFrame(ShownFrameCount(60), 60));
-    EXPECT_GT(LevelAt(music, MusicFrameOfFrame(50 * 60, 60)), 0.0f);
-
-    EXPECT_EQ(MusicDecoding("./data/no-such-track.ogg").Wait(music, error),
-              MusicDecoding::Outcome::failed);
-    EXPECT_NE(error.find("./data/no-such-track.ogg"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(CaptureClock, VideoTimeVShowsShowTimePointOnePlusV)
+TEST(ShowClock, VideoTimeVShowsShowTimePointOnePlusV)
 {
     struct Row {
         int64_t frame;
@@ -23,7 +23,7 @@ TEST(CaptureClock, VideoTimeVShowsShowTimePointOnePlusV)
         EXPECT_EQ(ShowTimeOfFrame(row.frame, row.fps), row.showTime) << row.frame << " @ " << row.fps;
 }
 
-TEST(CaptureClock, TheLastFrameIsTheLastWhoseTimeIsNotPast107)
+TEST(ShowClock, TheLastFrameIsTheLastWhoseTimeIsNotPast107)
 {
     for (int fps : {1, 24, 25, 30, 50, 60, 144, 240}) {
         const int64_t count = ShownFrameCount(fps);
@@ -36,7 +36,7 @@ TEST(CaptureClock, TheLastFrameIsTheLastWhoseTimeIsNotPast107)
     EXPECT_EQ(ShownFrameCount(10), 1070);
 }
 
-TEST(CaptureClock, MusicPositionIsTheExactSampleFrameOfTheVideoTime)
+TEST(ShowClock, MusicPositionIsTheExactSampleFrameOfTheVideoTime)
 {
     struct Row {
         int64_t frame;
@@ -51,7 +51,7 @@ TEST(CaptureClock, MusicPositionIsTheExactSampleFrameOfTheVideoTime)
         EXPECT_EQ(MusicFrameOfFrame(row.frame, row.fps), row.musicFrame) << row.frame << " @ " << row.fps;
 }
 
-TEST(CaptureClock, SelectsTheFramesFromUpToButNotIncludingTo)
+TEST(ShowClock, SelectsTheFramesFromUpToButNotIncludingTo)
 {
     struct Row {
         double from;
