@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "intro/caption_math.h"
+#include "intro/frame_math.h"
 #include "facts/show_facts.h"
 #include "generators/pictures/caption_pictures.h"
 
@@ -86,7 +87,7 @@ bool SharpCaptions::Open(std::string& error)
 
 void SharpCaptions::ShowFor(float t)
 {
-    if (t >= captionEndTime)
+    if (t >= finaleStartTime)
         return;
     const int slot = CaptionIndex(t);
     if (slot == shownSlot)
