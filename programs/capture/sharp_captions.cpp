@@ -8,6 +8,7 @@
 #include <malloc.h>
 #include <vector>
 
+#include "imagelib/mipmap_parameters.h"
 #include "intro/caption_math.h"
 #include "intro/frame_math.h"
 #include "facts/show_facts.h"
@@ -54,10 +55,7 @@ unsigned UploadMipmapped(const std::vector<unsigned char>& rgba, int side)
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    imagelib::SetMipmappedTextureParameters();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA8, side, side, GL_RGBA, GL_UNSIGNED_BYTE,
                       rgba.data());
