@@ -2,6 +2,7 @@
 // show will.
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "facts/data_files.h"
 #include "generators/music/arrangement.h"

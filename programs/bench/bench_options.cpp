@@ -11,30 +11,23 @@ bool ParseBenchOptions(int argc, const char* const* argv, BenchOptions& options,
 {
     enum { frames, level, help };
     const std::vector<LongOption> table = {{"frames", true}, {"level", true}, {"help", false}};
-    LongOptionReader reader(argc, argv, table);
-    for (CommandLineItem item = reader.Next(); item.kind != CommandLineItem::Kind::end;
-         item = reader.Next()) {
-        error = RefusalOf(item, table);
-        if (!error.empty())
-            return false;
-        if (item.option == help) {
+    const auto take = [&options](int option, const std::string& value) -> std::string {
+        if (option == help) {
             options.help = true;
-        } else if (item.option == frames) {
-            if (!ParseWholeNumber(item.value, 1, maxBenchFrames, options.frames)) {
-                error = "--frames wants a whole number from 1 to " +
-                        std::to_string(maxBenchFrames) + ", not '" + item.value + "'";
-                return false;
+        } else if (option == frames) {
+            if (!ParseWholeNumber(value, 1, maxBenchFrames, options.frames)) {
+                return "--frames wants a whole number from 1 to " +
+                       std::to_string(maxBenchFrames) + ", not '" + value + "'";
             }
         } else {
             double parsed = 0.0;
-            if (!ParseDecimalNumber(item.value, 0.0, 1.0, parsed)) {
-                error = "--level wants a music level from 0 to 1, not '" + item.value + "'";
-                return false;
-            }
+            if (!ParseDecimalNumber(value, 0.0, 1.0, parsed))
+                return "--level wants a music level from 0 to 1, not '" + value + "'";
             options.level = static_cast<float>(parsed);
         }
-    }
-    return true;
+        return "";
+    };
+    return TakeLongOptions(argc, argv, table, take, error);
 }
 
 std::string BenchUsage()

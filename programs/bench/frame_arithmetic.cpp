@@ -3,6 +3,7 @@
 
 #include "intro/caption_math.h"
 #include "intro/column_grid_math.h"
+#include "intro/frame_math.h"
 #include "intro/point_field_math.h"
 
 double FrameArithmetic(
@@ -29,7 +30,7 @@ double FrameArithmetic(
         }
     }
 
-    if (t < captionEndTime) {
+    if (t < finaleStartTime) {
         const CaptionOffset offset = CaptionOffsetAt(t, level);
         sum += CaptionIndex(t) + offset.x + offset.y;
     }

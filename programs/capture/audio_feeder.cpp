@@ -10,7 +10,7 @@ AudioFeeder::AudioFeeder(int output, std::vector<unsigned char> bytes, GiveUpTes
     : output(output), bytes(std::move(bytes)), giveUp(std::move(giveUp))
 {
     MakeNonBlocking(output);
-    thread = std::thread(&AudioFeeder::Feed, this);
+    worker.thread = std::thread(&AudioFeeder::Feed, this);
 }
 
 AudioFeeder::~AudioFeeder()
@@ -21,30 +21,22 @@ AudioFeeder::~AudioFeeder()
 
 void AudioFeeder::Allow(size_t byteCount)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<std::mutex> lock(worker.mutex);
     allowed = std::max(allowed, std::min(byteCount, bytes.size()));
-    changed.notify_all();
+    worker.changed.notify_all();
 }
 
 bool AudioFeeder::Finish(std::string& error)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        finishing = true;
-    }
-    changed.notify_all();
-    if (thread.joinable())
-        thread.join();
-    error = failure;
-    return failure.empty();
+    return worker.Finish(error);
 }
 
 void AudioFeeder::Feed()
 {
     size_t written = 0;
-    std::unique_lock<std::mutex> lock(mutex);
+    std::unique_lock<std::mutex> lock(worker.mutex);
     for (;;) {
-        changed.wait(lock, [&] { return allowed > written || finishing; });
+        worker.changed.wait(lock, [&] { return allowed > written || worker.finishing; });
         if (allowed == written)
             return;
         const size_t end = allowed;
@@ -54,8 +46,8 @@ void AudioFeeder::Feed()
             WriteWhole(output, bytes.data() + written, end - written, giveUp, writeError);
         lock.lock();
         if (outcome != PipeWriteOutcome::written) {
-            failure = outcome == PipeWriteOutcome::failed ? std::strerror(writeError)
-                                                          : gaveUpWaiting;
+            worker.failure = outcome == PipeWriteOutcome::failed ? std::strerror(writeError)
+                                                                 : gaveUpWaiting;
             return;
         }
         written = end;

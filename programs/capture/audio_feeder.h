@@ -2,13 +2,12 @@
 // frames handed over so far: a capture stopped early ends its sound with its last frame.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "programs/capture/pipe_worker.h"
 #include "programs/capture/pipe_write.h"
 
 class AudioFeeder {
@@ -34,10 +33,6 @@ private:
     const int output;
     const std::vector<unsigned char> bytes;
     const GiveUpTest giveUp;
-    std::mutex mutex;
-    std::condition_variable changed;
+    PipeWorker worker;
     size_t allowed = 0;
-    bool finishing = false;
-    std::string failure;
-    std::thread thread;
 };

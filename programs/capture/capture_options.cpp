@@ -46,62 +46,52 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions& opti
                                            {"to", true},   {"size", true},    {"crf", true},
                                            {"frames", false}, {"help", false},
                                            {"loudness", true}};
-    LongOptionReader reader(argc, argv, table);
-    for (CommandLineItem item = reader.Next(); item.kind != CommandLineItem::Kind::end;
-         item = reader.Next()) {
-        error = RefusalOf(item, table);
-        if (!error.empty())
-            return false;
-        const std::string name = std::string("--") + table[item.option].name;
-        const std::string& value = item.value;
-        if (item.option == help) {
+    const auto take = [&options, &table](int option, const std::string& value) -> std::string {
+        if (option == help) {
             options.help = true;
-        } else if (item.option == frames) {
+        } else if (option == frames) {
             options.forceFrames = true;
-        } else if (item.option == fps) {
+        } else if (option == fps) {
             if (!ParseWholeNumber(value, 1, maxFps, options.fps)) {
-                error = "--fps wants a whole number from 1 to " + std::to_string(maxFps) +
-                        ", not '" + value + "'";
-                return false;
+                return "--fps wants a whole number from 1 to " + std::to_string(maxFps) +
+                       ", not '" + value + "'";
             }
-        } else if (item.option == size) {
+        } else if (option == size) {
             if (!ParseSize(value, options.width, options.height)) {
-                error = "--size wants WIDTHxHEIGHT, each an even number from " +
-                        std::to_string(minSide) + " to " + std::to_string(maxSide) + ", not '" +
-                        value + "'";
-                return false;
+                return "--size wants WIDTHxHEIGHT, each an even number from " +
+                       std::to_string(minSide) + " to " + std::to_string(maxSide) + ", not '" +
+                       value + "'";
             }
-        } else if (item.option == crf) {
+        } else if (option == crf) {
             if (!ParseWholeNumber(value, minCrf, maxCrf, options.crf)) {
-                error = "--crf wants a whole number from " + std::to_string(minCrf) + " to " +
-                        std::to_string(maxCrf) + ", not '" + value + "'";
-                return false;
+                return "--crf wants a whole number from " + std::to_string(minCrf) + " to " +
+                       std::to_string(maxCrf) + ", not '" + value + "'";
             }
-        } else if (item.option == loudness) {
+        } else if (option == loudness) {
             if (!ParseLoudness(value, options.loudness)) {
-                error = "--loudness wants LUFS from " + std::to_string(int(lowestLoudness)) +
-                        " to " + std::to_string(int(highestLoudness)) + " or 'off', not '" +
-                        value + "'";
-                return false;
+                return "--loudness wants LUFS from " + std::to_string(int(lowestLoudness)) +
+                       " to " + std::to_string(int(highestLoudness)) + " or 'off', not '" +
+                       value + "'";
             }
-        } else if (item.option == out) {
-            if (value.empty()) {
-                error = "--out wants a path";
-                return false;
-            }
+        } else if (option == out) {
+            if (value.empty())
+                return "--out wants a path";
             options.out = value;
         } else {
             double seconds = 0.0;
             if (!ParseDecimalNumber(value, 0.0, std::numeric_limits<double>::max(), seconds)) {
-                error = name + " wants seconds of video time (0 or more), not '" + value + "'";
-                return false;
+                return std::string("--") + table[option].name +
+                       " wants seconds of video time (0 or more), not '" + value + "'";
             }
-            if (item.option == from)
+            if (option == from)
                 options.from = seconds;
             else
                 options.to = seconds;
         }
-    }
+        return "";
+    };
+    if (!TakeLongOptions(argc, argv, table, take, error))
+        return false;
     if (options.to && *options.to <= options.from) {
         error = "--to must be later than --from";
         return false;

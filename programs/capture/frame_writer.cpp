@@ -17,7 +17,7 @@ FrameWriter::FrameWriter(int output, size_t frameBytes, GiveUpTest giveUp)
     : output(output), frameBytes(frameBytes), giveUp(std::move(giveUp))
 {
     MakeNonBlocking(output);
-    thread = std::thread(&FrameWriter::WriteQueuedFrames, this);
+    worker.thread = std::thread(&FrameWriter::WriteQueuedFrames, this);
 }
 
 FrameWriter::~FrameWriter()
@@ -30,21 +30,22 @@ template <typename Done>
 void FrameWriter::WaitUnlessGivenUp(std::unique_lock<std::mutex>& lock, Done done)
 {
     while (!done()) {
-        changed.wait_for(lock, giveUpPoll);
-        if (!done() && giveUp && giveUp() && failure.empty()) {
-            failure = gaveUpWaiting;
+        worker.changed.wait_for(lock, giveUpPoll);
+        if (!done() && giveUp && giveUp() && worker.failure.empty()) {
+            worker.failure = gaveUpWaiting;
             queued.clear();
-            changed.notify_all();
+            worker.changed.notify_all();
         }
     }
 }
 
 bool FrameWriter::Queue(const unsigned char* frame, std::string& error)
 {
-    std::unique_lock<std::mutex> lock(mutex);
-    WaitUnlessGivenUp(lock, [this] { return queued.size() < queueCapacity || !failure.empty(); });
-    if (!failure.empty()) {
-        error = failure;
+    std::unique_lock<std::mutex> lock(worker.mutex);
+    WaitUnlessGivenUp(lock,
+                      [this] { return queued.size() < queueCapacity || !worker.failure.empty(); });
+    if (!worker.failure.empty()) {
+        error = worker.failure;
         return false;
     }
     std::vector<unsigned char> copy;
@@ -54,29 +55,23 @@ bool FrameWriter::Queue(const unsigned char* frame, std::string& error)
     }
     copy.assign(frame, frame + frameBytes);
     queued.push_back(std::move(copy));
-    changed.notify_all();
+    worker.changed.notify_all();
     return true;
 }
 
 bool FrameWriter::Finish(std::string& error)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        finishing = true;
-    }
-    changed.notify_all();
-    if (thread.joinable())
-        thread.join();
-    error = failure;
-    return failure.empty();
+    return worker.Finish(error);
 }
 
 void FrameWriter::WriteQueuedFrames()
 {
-    std::unique_lock<std::mutex> lock(mutex);
+    std::unique_lock<std::mutex> lock(worker.mutex);
     for (;;) {
-        changed.wait(lock, [this] { return !queued.empty() || finishing || !failure.empty(); });
-        if (queued.empty() || !failure.empty())
+        worker.changed.wait(lock, [this] {
+            return !queued.empty() || worker.finishing || !worker.failure.empty();
+        });
+        if (queued.empty() || !worker.failure.empty())
             return;
         std::vector<unsigned char> frame = std::move(queued.front());
         queued.pop_front();
@@ -85,12 +80,12 @@ void FrameWriter::WriteQueuedFrames()
         const PipeWriteOutcome outcome =
             WriteWhole(output, frame.data(), frame.size(), giveUp, writeError);
         lock.lock();
-        if (outcome != PipeWriteOutcome::written && failure.empty()) {
-            failure = outcome == PipeWriteOutcome::failed ? std::strerror(writeError)
-                                                          : gaveUpWaiting;
+        if (outcome != PipeWriteOutcome::written && worker.failure.empty()) {
+            worker.failure = outcome == PipeWriteOutcome::failed ? std::strerror(writeError)
+                                                                 : gaveUpWaiting;
             queued.clear();
         }
         spare.push_back(std::move(frame));
-        changed.notify_all();
+        worker.changed.notify_all();
     }
 }

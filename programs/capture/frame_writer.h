@@ -2,14 +2,13 @@
 // while the reader at the other end takes its time.
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "programs/capture/pipe_worker.h"
 #include "programs/capture/pipe_write.h"
 
 class FrameWriter {
@@ -34,21 +33,18 @@ private:
     static constexpr size_t queueCapacity = 2;
 
     void WriteQueuedFrames();
-    // Waits on `changed` until done() or until the writer gives up, which it then records.
+    // Waits on `worker.changed` until done() or until the writer gives up, which it then
+    // records.
     template <typename Done>
     void WaitUnlessGivenUp(std::unique_lock<std::mutex>& lock, Done done);
 
     const int output;
     const size_t frameBytes;
     const GiveUpTest giveUp;
-    std::mutex mutex;
-    std::condition_variable changed;
+    PipeWorker worker;
     std::deque<std::vector<unsigned char>> queued;
     // Frames already written, kept for reuse so that no frame costs a fresh allocation.
     std::vector<std::vector<unsigned char>> spare;
-    bool finishing = false;
-    std::string failure;
-    std::thread thread;
 };
 
 // What a writer that gave up reports.

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -15,11 +16,10 @@
 #include "programs/capture/capture_output.h"
 #include "programs/capture/loudness.h"
 #include "programs/capture/music_decoder.h"
-#include "timeline/music_level.h"
-#include "timeline/offline_frames.h"
 #include "programs/capture/offscreen_show.h"
 #include "programs/capture/progress_line.h"
-#include "timeline/show_clock.h"
+#include "timeline/music_level.h"
+#include "timeline/offline_frames.h"
 
 namespace {
 
@@ -29,6 +29,9 @@ constexpr int exitBadOptions = 2;
 // The window library's shutdown waits for the X server; one that no longer answers must not
 // keep a finished capture from ending.
 constexpr std::chrono::seconds closeLimit{5};
+
+// The exit code of a step that ends the capture early; none when the capture goes on.
+using EarlyExit = std::optional<int>;
 
 int Fail(const std::string& message, int code)
 {
@@ -78,12 +81,9 @@ void CloseWithin(OffscreenShow& show, std::chrono::seconds limit, int exitCode)
     show.Close();
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Reads the options and the frames they select; ends early for help or options it cannot use.
+EarlyExit ReadOptions(int argc, char** argv, CaptureOptions& options, FrameRange& range)
 {
-    UseStartingConsole();
-    CaptureOptions options;
     std::string error;
     if (!ParseCaptureOptions(argc, argv, options, error))
         return Fail(error + " (try --help)", exitBadOptions);
@@ -91,7 +91,6 @@ int main(int argc, char** argv)
         std::fputs(CaptureUsage().c_str(), stdout);
         return StandardOutputWritten(programName) ? 0 : exitFailed;
     }
-    FrameRange range;
     if (!SelectFrames(options.from, options.to, options.fps, range, error))
         return Fail(error, exitBadOptions);
     const std::string sizeProblem = OutputSizeProblem(options);
@@ -101,19 +100,21 @@ int main(int argc, char** argv)
                         "; choose a smaller --size",
                     exitBadOptions);
     }
-    CaptureOutput output(options);
-    if (!output.Prepare(error))
-        return Fail("cannot write the output: " + error, exitBadOptions);
+    return std::nullopt;
+}
 
-    // Ctrl+C, SIGTERM and SIGHUP end the capture after the frame in progress, with what was made
-    // written out in full. Caught first, so that no library started later takes them over.
+// Ctrl+C, SIGTERM and SIGHUP end the capture after the frame in progress, with what was made
+// written out in full. Caught first, so that no library started later takes them over.
+void CatchSignals()
+{
     CatchStopSignals();
     // A dead ffmpeg shows as a failed write, reported with the rest, not as a silent exit.
     std::signal(SIGPIPE, SIG_IGN);
+}
 
-    // The track is decoded while the show loads its pictures; neither needs the other.
-    MusicDecoding decoding(dataFiles::music);
-    OffscreenShow show;
+EarlyExit OpenShow(OffscreenShow& show, const CaptureOptions& options)
+{
+    std::string error;
     switch (show.Open(options.width, options.height, error)) {
     case OffscreenTarget::Outcome::ready:
         break;
@@ -122,8 +123,13 @@ int main(int argc, char** argv)
     case OffscreenTarget::Outcome::unavailable:
         return Fail(error, exitFailed);
     }
-    show.Load();
-    DecodedMusic music;
+    return std::nullopt;
+}
+
+// The whole decoded track; a stop request ends the process here, before the first frame.
+EarlyExit TakeMusic(MusicDecoding& decoding, DecodedMusic& music)
+{
+    std::string error;
     const MusicDecoding::Outcome decoded = decoding.Wait(music, error);
     if (decoded == MusicDecoding::Outcome::stopped || StopRequested()) {
         std::fputs("zizidi-capture: stopped before the first frame\n", stderr);
@@ -131,6 +137,14 @@ int main(int argc, char** argv)
     }
     if (decoded == MusicDecoding::Outcome::failed)
         return Fail(error, exitFailed);
+    return std::nullopt;
+}
+
+// Starts the video with its music and says what it will hold.
+EarlyExit StartOutput(CaptureOutput& output, const DecodedMusic& music,
+                      const CaptureOptions& options, const FrameRange& range)
+{
+    std::string error;
     // The drawing reads the levels of the track as it is; only the video's sound is mastered.
     if (!output.Start(MasterMusic(music, options), range, error))
         return Fail(error, exitFailed);
@@ -139,33 +153,54 @@ int main(int argc, char** argv)
                 double(range.first) / options.fps, double(range.end) / options.fps, options.width,
                 options.height, options.fps, output.Description().c_str());
     std::fflush(stdout);
+    return std::nullopt;
+}
 
+// Hands the oldest drawn frame to the output; false, with the reason in error, when the driver
+// or the output fails.
+bool WriteOldestFrame(OffscreenShow& show, CaptureOutput& output, ProgressLine& progress,
+                      std::string& error)
+{
+    const unsigned char* pixels = show.TakeFrame();
+    if (!pixels) {
+        error = "the GL driver did not hand over a drawn frame";
+        return false;
+    }
+    const bool written = output.WriteFrame(pixels, error);
+    show.ReleaseFrame();
+    progress.FrameDone();
+    return written;
+}
+
+// Draws the range's frames and writes every one drawn; frame ends where the drawing stopped: at
+// the range's end, or earlier after a stop request.
+EarlyExit DrawAndWriteFrames(OffscreenShow& show, CaptureOutput& output, const DecodedMusic& music,
+                             const CaptureOptions& options, const FrameRange& range,
+                             int64_t& frame)
+{
+    std::string error;
     ProgressLine progress(stderr, range.end - range.first);
-    auto writeOldestFrame = [&] {
-        const unsigned char* pixels = show.TakeFrame();
-        if (!pixels) {
-            error = "the GL driver did not hand over a drawn frame";
-            return false;
-        }
-        const bool written = output.WriteFrame(pixels, error);
-        show.ReleaseFrame();
-        progress.FrameDone();
-        return written;
-    };
     // Frame N is taken once frame N + 1 is drawn: a driver that reads back asynchronously does so
     // while the next frame is drawn, and the encoder works on N while N + 2 is drawn.
-    int64_t frame = range.first;
-    for (; frame < range.end && !StopRequested(); ++frame) {
+    for (frame = range.first; frame < range.end && !StopRequested(); ++frame) {
         show.Draw(OfflineFrameInputs(music, frame, options.fps));
-        if (show.FramesWaiting() == OffscreenTarget::slotCount && !writeOldestFrame())
+        if (show.FramesWaiting() == OffscreenTarget::slotCount &&
+            !WriteOldestFrame(show, output, progress, error))
             return FailOrStop(error, output);
     }
     while (show.FramesWaiting() > 0) {
-        if (!writeOldestFrame())
+        if (!WriteOldestFrame(show, output, progress, error))
             return FailOrStop(error, output);
     }
     progress.Finish();
+    return std::nullopt;
+}
 
+// Completes the video, says how far a stopped capture came, and closes the show.
+int Finish(OffscreenShow& show, CaptureOutput& output, const CaptureOptions& options,
+           const FrameRange& range, int64_t frame)
+{
+    std::string error;
     // The video is complete before the window goes, so a display lost by now cannot cost it.
     if (!output.Finish(error))
         return FailOrStop(error, output);
@@ -182,4 +217,37 @@ int main(int argc, char** argv)
     CloseWithin(show, closeLimit, exitCode);
     EndByStopSignal();
     return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    UseStartingConsole();
+    CaptureOptions options;
+    FrameRange range;
+    if (const EarlyExit code = ReadOptions(argc, argv, options, range))
+        return *code;
+    CaptureOutput output(options);
+    std::string error;
+    if (!output.Prepare(error))
+        return Fail("cannot write the output: " + error, exitBadOptions);
+    CatchSignals();
+
+    // The track is decoded while the show loads its pictures; neither needs the other.
+    MusicDecoding decoding(dataFiles::music);
+    OffscreenShow show;
+    if (const EarlyExit code = OpenShow(show, options))
+        return *code;
+    show.Load();
+    DecodedMusic music;
+    if (const EarlyExit code = TakeMusic(decoding, music))
+        return *code;
+    if (const EarlyExit code = StartOutput(output, music, options, range))
+        return *code;
+
+    int64_t frame = 0;
+    if (const EarlyExit code = DrawAndWriteFrames(show, output, music, options, range, frame))
+        return *code;
+    return Finish(show, output, options, range, frame);
 }

@@ -8,7 +8,9 @@
 #include <malloc.h>
 #include <vector>
 
+#include "imagelib/mipmap_parameters.h"
 #include "intro/caption_math.h"
+#include "intro/frame_math.h"
 #include "facts/show_facts.h"
 #include "generators/pictures/caption_pictures.h"
 
@@ -53,10 +55,7 @@ unsigned UploadMipmapped(const std::vector<unsigned char>& rgba, int side)
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    imagelib::SetMipmappedTextureParameters();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA8, side, side, GL_RGBA, GL_UNSIGNED_BYTE,
                       rgba.data());
@@ -86,7 +85,7 @@ bool SharpCaptions::Open(std::string& error)
 
 void SharpCaptions::ShowFor(float t)
 {
-    if (t >= captionEndTime)
+    if (t >= finaleStartTime)
         return;
     const int slot = CaptionIndex(t);
     if (slot == shownSlot)

@@ -102,3 +102,18 @@ std::string RefusalOf(const CommandLineItem& item, const std::vector<LongOption>
         return "unknown option '" + item.text + "'";
     }
 }
+
+bool TakeLongOptions(int argc, const char* const* argv, const std::vector<LongOption>& options,
+                     const OptionTaker& take, std::string& error)
+{
+    LongOptionReader reader(argc, argv, options);
+    for (CommandLineItem item = reader.Next(); item.kind != CommandLineItem::Kind::end;
+         item = reader.Next()) {
+        error = RefusalOf(item, options);
+        if (error.empty())
+            error = take(item.option, item.value);
+        if (!error.empty())
+            return false;
+    }
+    return true;
+}

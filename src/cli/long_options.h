@@ -1,6 +1,7 @@
 // The command line read with getopt_long, one item at a time, for the show and its tools.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,3 +48,11 @@ private:
 // value", "--frames takes no value", "unknown option 'clip.mp4'" (operands included). Empty for
 // an option read as the table wants it.
 std::string RefusalOf(const CommandLineItem& item, const std::vector<LongOption>& options);
+
+// Takes one option well given, by its place in the table, with its value; returns why the value
+// is refused, or "" when it is taken.
+using OptionTaker = std::function<std::string(int option, const std::string& value)>;
+// The tools' reading of their whole command line: each item in order, refused as RefusalOf says
+// or handed to take. False, with the refusal in error, at the first item refused.
+bool TakeLongOptions(int argc, const char* const* argv, const std::vector<LongOption>& options,
+                     const OptionTaker& take, std::string& error);

@@ -78,7 +78,8 @@ public:
     // to play the show again once it has ended.
     FrameInputs StartOver();
 
-    // The readings of the frame drawn last; all zero before the first.
+    // The readings of the frame drawn last; all zero before the first. Run keeps its frames to
+    // itself: from the before-swap hook this tells which time the frame being shown was drawn for.
     const FrameInputs& LastFrame() const { return lastFrame; }
     // Stops the music and shuts the sound system down.
     void CloseSound();

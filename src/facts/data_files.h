@@ -1,9 +1,7 @@
-// The show's data files, by the names the show opens them, and the order its loading reads the
-// pictures in; the generators write the same names.
+// The show's data files, by the names the show opens them; the generators write the same names.
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace dataFiles {
 
@@ -19,18 +17,6 @@ constexpr const char* captionFormat = "./data/text%d.bmp";
 inline std::string Caption(int number)
 {
     return "./data/text" + std::to_string(number) + ".bmp";
-}
-
-// Every picture as loading reads it: the loading picture, the grey tile twice, the logo, then
-// each caption twice, once for itself and once for its mask.
-inline std::vector<std::string> PicturesInLoadingOrder()
-{
-    std::vector<std::string> pictures = {loadingPicture, greyTile, greyTile, logo};
-    for (int number = 1; number <= captionCount; ++number) {
-        pictures.push_back(Caption(number));
-        pictures.push_back(Caption(number));
-    }
-    return pictures;
 }
 
 }  // namespace dataFiles

@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include "imagelib/image_store.h"
+#include "imagelib/mipmap_parameters.h"
 #include "platform/gl_proc_address.h"
 
 namespace imagelib {
@@ -72,6 +73,14 @@ ILboolean ilutRenderer(ILenum renderer)
     return IL_TRUE;
 }
 
+void SetMipmappedTextureParameters()
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
 ILboolean ilutEnable(ILenum mode)
 {
     if (mode != ILUT_OPENGL_CONV) {
@@ -91,10 +100,7 @@ unsigned int ilutGLBindMipmaps()
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    SetMipmappedTextureParameters();
 
     // GL takes the first row given as the bottom one. An image stored top row first is turned
     // over for good, as DevIL turns it, and counts as stored bottom row first from then on.

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "intro/square_view.h"
+
 int CaptionIndex(float t)
 {
     const int wholeSeconds = int(t);
@@ -12,5 +14,5 @@ int CaptionIndex(float t)
 CaptionOffset CaptionOffsetAt(float t, float level)
 {
     return {float(0.2 * double(level) * std::tan(double(t))),
-        float(double(level) * std::cos(double(t)) + 2.5)};
+        float(double(level) * std::cos(double(t)) + double(pictureHalfSide))};
 }

@@ -5,12 +5,10 @@
 
 #include "facts/show_facts.h"
 #include "intro/caption_math.h"
+#include "intro/square_view.h"
 
 namespace {
 
-// Half the side of the caption square; 2 units in front of the eye it spans 58 % of the view.
-constexpr float quadHalfSide = 2.5f;
-constexpr float captionDistance = 2.0f;
 // One unit in front of the eye the square covers the whole view.
 constexpr float flashDistance = 1.0f;
 
@@ -18,10 +16,10 @@ struct QuadCorner {
     float s, t, x, y;
 };
 constexpr QuadCorner quadCorners[] = {
-    {0.0f, 0.0f, -quadHalfSide, -quadHalfSide},
-    {0.0f, 1.0f, -quadHalfSide, quadHalfSide},
-    {1.0f, 1.0f, quadHalfSide, quadHalfSide},
-    {1.0f, 0.0f, quadHalfSide, -quadHalfSide},
+    {0.0f, 0.0f, -pictureHalfSide, -pictureHalfSide},
+    {0.0f, 1.0f, -pictureHalfSide, pictureHalfSide},
+    {1.0f, 1.0f, pictureHalfSide, pictureHalfSide},
+    {1.0f, 0.0f, pictureHalfSide, -pictureHalfSide},
 };
 
 void DrawTexturedQuad()
@@ -70,7 +68,7 @@ void DrawCaptions(float t, float level, CaptionSlot (&captionSlots)[captionSlotC
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
     glEnable(GL_BLEND);
     const CaptionOffset offset = CaptionOffsetAt(t, level);
-    glTranslatef(offset.x, offset.y, -captionDistance);
+    glTranslatef(offset.x, offset.y, -pictureDistance);
 
     CaptionSlot& caption = captionSlots[CaptionIndex(t)];
     // The mask blackens the caption's shape and leaves the frame as it was under the key colour.

@@ -8,8 +8,8 @@
 namespace {
 
 constexpr float cellSpacing = 2.0f;
-// The column box is made 0.8 units wide and deep; scaled by this, each column stands 1.44 units
-// square in its 2-unit cell. Its height follows the cell.
+// The column box is made columnBoxSide (0.8 units) wide and deep; scaled by this, each column
+// stands 1.44 units square in its 2-unit cell. Its height follows the cell.
 constexpr float columnWidthScale = 1.8f;
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 
-#include "intro/caption_math.h"
 #include "intro/captions.h"
 #include "intro/column_grid.h"
 #include "intro/frame_math.h"
@@ -21,7 +20,7 @@ void IntroScene::Render(const FrameInputs& frame)
         return;
 
     LoadSquareView();
-    if (frame.time > pullBackStartTime)
+    if (frame.time > finaleStartTime)
         glTranslatef(0.0f, 0.0f, PullBackDepth(frame.time));
     const float frameLevel = FrameLevel(frame.level);
 
@@ -30,6 +29,6 @@ void IntroScene::Render(const FrameInputs& frame)
         = std::size_t(pictures.logoTexture.info.Width) * pictures.logoTexture.info.Height;
     DrawColumnGrid(frame.time, frameLevel, logoPixels, logoPixelCount, pictures.greyTextureB,
                    pictures.columnBox);
-    if (frame.time < captionEndTime)
+    if (frame.time < finaleStartTime)
         DrawCaptions(frame.time, frameLevel, pictures.captionSlots);
 }

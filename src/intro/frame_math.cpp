@@ -3,4 +3,4 @@
 
 float FrameLevel(float streamLevel) { return streamLevel > 1.0f ? 0.1f : streamLevel; }
 
-float PullBackDepth(float t) { return float(-10.0 * (double(t) - double(pullBackStartTime))); }
+float PullBackDepth(float t) { return float(-10.0 * (double(t) - double(finaleStartTime))); }

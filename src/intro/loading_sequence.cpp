@@ -18,26 +18,25 @@ constexpr float barLength = 0.4f;
 constexpr float barLeft = -2.0f;
 constexpr float barBottom = -0.7f;
 constexpr float barTop = -0.3f;
-constexpr float pictureHalfSize = 2.5f;
 
-// The show's square view, two units in front of the eye.
+// The show's square view, where the pictures shown whole stand.
 void LoadLoadingView()
 {
     LoadSquareView();
-    glTranslatef(0, 0, -2);
+    glTranslatef(0, 0, -pictureDistance);
 }
 
 void DrawLoadingPicture()
 {
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0);
-    glVertex3f(-pictureHalfSize, -pictureHalfSize, 0);
+    glVertex3f(-pictureHalfSide, -pictureHalfSide, 0);
     glTexCoord2f(0, 1);
-    glVertex3f(-pictureHalfSize, pictureHalfSize, 0);
+    glVertex3f(-pictureHalfSide, pictureHalfSide, 0);
     glTexCoord2f(1, 1);
-    glVertex3f(pictureHalfSize, pictureHalfSize, 0);
+    glVertex3f(pictureHalfSide, pictureHalfSide, 0);
     glTexCoord2f(1, 0);
-    glVertex3f(pictureHalfSize, -pictureHalfSize, 0);
+    glVertex3f(pictureHalfSide, -pictureHalfSide, 0);
     glEnd();
 }
 
@@ -83,7 +82,7 @@ void RunLoadingSequence(IntroPictures& pictures)
         caption.mask->ReleasePixels();
     }
 
-    pictures.columnBox.Init(0.8f, 30, 0.8f);
+    pictures.columnBox.Init(columnBoxSide, columnBoxHeight, columnBoxSide);
 }
 
 void DrawProgressBar(float fraction)

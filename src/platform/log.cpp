@@ -46,6 +46,31 @@ std::string FullLogPath()
     return error ? place.path : full.u8string();
 }
 
+// At most messageBufferSize - 1 characters of the formatted text.
+std::string Formatted(const char* format, va_list values)
+{
+    char text[messageBufferSize] = {};
+    std::vsnprintf(text, sizeof text, format, values);
+    return text;
+}
+
+[[noreturn]] void EndWith(const FatalCause& cause, const std::string& message)
+{
+    glfw2::Terminate();
+
+    LogMessage("%s", message.c_str());
+    LogMessage("GetLastError: %s\n",
+               cause.systemError != 0 ? std::strerror(cause.systemError) : "none");
+    if (cause.detail)
+        LogMessage("%s", cause.detail);
+
+    std::fprintf(stderr, "%s%s", message.c_str(),
+                 message.find('\n') != std::string::npos ? "" : "\n");
+    if (cause.detail)
+        std::fputs(cause.detail, stderr);
+    std::_Exit(1);
+}
+
 }  // namespace
 
 void PlaceLogIn(const std::string& directory)
@@ -75,30 +100,30 @@ void LogMessage(const char* format, ...)
             WarnLogLost(logName, place.noPlaceReason);
         return;
     }
-    char buffer[messageBufferSize] = {};
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(buffer, sizeof buffer, format, arguments);
-    va_end(arguments);
+    va_list values;
+    va_start(values, format);
+    const std::string message = Formatted(format, values);
+    va_end(values);
 
-    const std::string failure = AppendToLogFile(place.path, buffer);
+    const std::string failure = AppendToLogFile(place.path, message);
     if (!failure.empty())
         WarnLogLost(FullLogPath(), failure);
 }
 
-void FatalError(const char* format, const char* argument, int systemError, const char* detail)
+void FatalError(const FatalCause& cause, const char* format, ...)
 {
-    glfw2::Terminate();
+    va_list values;
+    va_start(values, format);
+    const std::string message = Formatted(format, values);
+    va_end(values);
+    EndWith(cause, message);
+}
 
-    LogMessage(format, argument);
-    LogMessage("GetLastError: %s\n", systemError != 0 ? std::strerror(systemError) : "none");
-    if (detail)
-        LogMessage("%s", detail);
-
-    char message[messageBufferSize] = {};
-    std::snprintf(message, sizeof message, format, argument);
-    std::fprintf(stderr, "%s%s", message, std::strchr(message, '\n') ? "" : "\n");
-    if (detail)
-        std::fputs(detail, stderr);
-    std::_Exit(1);
+void FatalError(const char* format, ...)
+{
+    va_list values;
+    va_start(values, format);
+    const std::string message = Formatted(format, values);
+    va_end(values);
+    EndWith(FatalCause{}, message);
 }

@@ -71,7 +71,8 @@ void GetFramebufferSize(int* width, int* height);
 // window opened or the last call (a resize, a move to a monitor of another scale), as of the
 // last event processing; false after.
 bool TakeFramebufferChange();
-// Non-zero while the key is down as of the last event processing and the window is open.
+// Non-zero while the key is down as of the last event processing and the window is open. The
+// 2.x key read this mapping offers; the show asks WasKeyPressed, so that a tap between swaps counts.
 int GetKey(int key);
 // Non-zero once the key has been down since the window opened: held down at the opening, or
 // pressed since, however briefly, as of the last event processing. Only KEY_ESC is followed.

@@ -36,20 +36,8 @@ void SDLCALL FillDeviceBuffer(void* userData, Uint8* bytes, int length)
 
 }  // namespace
 
-bool IsDeviceOpen()
+bool OpenDevice(SoundSystem& system)
 {
-    return TheSoundSystem().device != 0;
-}
-
-bool FSOUND_Init(int mixRate, int maxSoftwareChannels, unsigned flags)
-{
-    SoundSystem& system = TheSoundSystem();
-    system.settings.mixRate = mixRate;
-    system.settings.maxSoftwareChannels = maxSoftwareChannels;
-    system.settings.initFlags = flags;
-    system.initError.clear();
-    if (IsDeviceOpen())
-        return true;
     // SDL's audio start-up would otherwise catch SIGINT and SIGTERM and only post a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -86,11 +74,6 @@ void FSOUND_Close()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     system.streams.DestroyAll();
-}
-
-const char* FSOUND_GetInitError()
-{
-    return TheSoundSystem().initError.c_str();
 }
 
 int FSOUND_GetDriver()

@@ -75,7 +75,8 @@ bool FSOUND_Stream_SetSyncCallback(FSOUND_STREAM* stream, FSOUND_STREAMCALLBACK 
 int FSOUND_Stream_PlayEx(int channel, FSOUND_STREAM* stream, void* dspUnit, bool startPaused);
 // Sample frames handed to the device since playback started. The sync callback may call it too.
 unsigned FSOUND_Stream_GetPCMPosition(FSOUND_STREAM* stream);
-// Total sample frames of a ready stream, 0 before.
+// Total sample frames of a ready stream, 0 before: with the position, how a caller tells that the
+// stream has played to its end.
 unsigned FSOUND_Stream_GetPCMLength(FSOUND_STREAM* stream);
 // Stops the stream if it plays and releases it.
 void FSOUND_Stream_Close(FSOUND_STREAM* stream);

@@ -22,7 +22,7 @@ constexpr unsigned streamMode = FSOUND_LOOP_OFF | FSOUND_MPEGACCURATE | FSOUND_N
     char detail[512] = {};
     if (reason && *reason)
         std::snprintf(detail, sizeof detail, "Music: cannot play %s: %s\n", path, reason);
-    FatalError("Cant find %s!", path, systemError, *detail ? detail : nullptr);
+    FatalError(FatalCause{systemError, *detail ? detail : nullptr}, "Cant find %s!", path);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void MusicStream::Open(const char* path, int outputType)
     if (!FSOUND_Init(musicFramesPerSecond, 2, FSOUND_INIT_GLOBALFOCUS)) {
         char detail[512] = {};
         std::snprintf(detail, sizeof detail, "Sound device: %s\n", FSOUND_GetInitError());
-        FatalError("FMOD: Init Error!", nullptr, 0, detail);
+        FatalError(FatalCause{0, detail}, "FMOD: Init Error!");
     }
     LogMessage("FMOD: Using %s\n", FSOUND_GetDriverName(FSOUND_GetDriver()));
 

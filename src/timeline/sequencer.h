@@ -41,7 +41,8 @@ public:
     // after the music opened or the scene loaded; nothing plays then.
     bool Load(const char* path);
     // Puts a scene in an entry of the scene table past the intro's; the first scene marker moves
-    // to entry 1. The show runs its intro alone.
+    // to entry 1. The show runs its intro alone: a second scene is what makes the table's wrap at
+    // a marker reachable.
     void PutScene(unsigned entry, Scene& scene);
     // Runs one frame from its readings; Load has run before.
     void Frame(const FrameInputs& frame);
@@ -49,6 +50,7 @@ public:
     // sync points, and the timeline is as before the first frame. The scenes keep what they loaded.
     void Restart();
 
+    // The timeline's place, which only its own frames move: the one way to see it from outside.
     SequencerView View() const { return {requestedIndex, count}; }
 
 private:

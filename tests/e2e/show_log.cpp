@@ -1,12 +1,12 @@
 // The expected log lines of a normal start-up.
 #include "tests/e2e/show_log.h"
 
-#include "facts/data_files.h"
+#include "tests/support/pictures_in_loading_order.h"
 
 std::string LoadingLines()
 {
     std::string lines;
-    for (const std::string& path : dataFiles::PicturesInLoadingOrder())
+    for (const std::string& path : PicturesInLoadingOrder())
         lines += "ESDevILTexture: Loading->" + path + "\r\n";
     return lines;
 }

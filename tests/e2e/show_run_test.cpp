@@ -19,7 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "facts/data_files.h"
+#include "tests/support/pictures_in_loading_order.h"
 #include "gfx/picture_header.h"
 #include "tests/e2e/show_log.h"
 #include "tests/e2e/show_process.h"
@@ -222,7 +222,7 @@ TEST_F(ShowRun, AStopDuringLoadingReadsNoFurtherPicture)
 {
     const fs::path largest = fs::path(workDir.path()) / "largest.bmp";
     WriteLargestPicture(largest.string());
-    const std::vector<std::string> pictures = dataFiles::PicturesInLoadingOrder();
+    const std::vector<std::string> pictures = PicturesInLoadingOrder();
     for (const std::string& picture : pictures) {
         fs::remove(picture);
         fs::create_symlink(largest, picture);

@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     }
     if (!MakeEsContextCurrent()) {
         std::fprintf(stderr, "cannot make an OpenGL ES 3.0 context through EGL (error 0x%x)\n",
-                     eglGetError());
+                     static_cast<unsigned>(eglGetError()));
         return 1;
     }
     const int drawn = DrawShowFrames(argv[1], frames, ReadPbuffer);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "facts/data_files.h"
+#include "tests/support/pictures_in_loading_order.h"
 #include "gfx/picture_header.h"
 #include "tests/gfx/picture_files.h"
 #include "tests/support/scoped_work_dir.h"
@@ -199,7 +199,7 @@ TEST_F(PictureHeader, LeavesMissingFilesAndOtherFormatsToDevIL)
 
 TEST_F(PictureHeader, PassesEveryPictureTheShowLoads)
 {
-    for (const std::string& path : dataFiles::PicturesInLoadingOrder()) {
+    for (const std::string& path : PicturesInLoadingOrder()) {
         SCOPED_TRACE(path);
         ASSERT_FALSE(ReadTextFile(path).empty()) << "run from the repository root";
         EXPECT_EQ(PictureHeaderProblem(path.c_str()), nullptr);

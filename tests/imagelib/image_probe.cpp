@@ -52,7 +52,7 @@ void PrintTexture(const char* what, unsigned int texId)
         std::string texels(size_t(width) * height * 4, '\0');
         glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, &texels[0]);
         std::printf("%s level %d %dx%d format 0x%x texels %016llx\n", what, level, width, height,
-                    format,
+                    static_cast<unsigned>(format),
                     static_cast<unsigned long long>(Fnv1a(
                         reinterpret_cast<const unsigned char*>(texels.data()), texels.size())));
     }

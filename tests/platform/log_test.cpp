@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -77,10 +78,10 @@ TEST(Log, PlacedInADirectoryWritesAndRemovesOnlyThere)
 TEST(FatalErrorDeathTest, LogsTheMessageTheFailedCallsErrorAndTheReasonThenExitsWithCode1)
 {
     struct Case {
+        // None for the call that has no cause to tell.
+        std::optional<FatalCause> cause;
         const char* format;
         const char* argument;
-        int systemError;
-        const char* detail;
         std::string log;
         const char* standardError;
     };
@@ -88,15 +89,15 @@ TEST(FatalErrorDeathTest, LogsTheMessageTheFailedCallsErrorAndTheReasonThenExits
     const std::string notVorbis = "Music: cannot play " + musicPath + ": not Ogg Vorbis\n";
     const std::string noDevice = "Sound device: No available audio device (driver: alsa)\n";
     const Case cases[] = {
-        {"Cant find %s!", musicPath.c_str(), ENOENT, nullptr,
+        {FatalCause{ENOENT, nullptr}, "Cant find %s!", musicPath.c_str(),
          "Cant find " + musicPath + "!GetLastError: " + std::strerror(ENOENT) + "\n",
          "Cant find ./data/zelk-zizidi.ogg!\n"},
-        {"Cant find %s!", musicPath.c_str(), 0, notVorbis.c_str(),
+        {FatalCause{0, notVorbis.c_str()}, "Cant find %s!", musicPath.c_str(),
          "Cant find " + musicPath + "!GetLastError: none\n" + notVorbis,
          "Cant find ./data/zelk-zizidi.ogg!\nMusic: cannot play"},
-        {"FMOD: Init Error!", nullptr, 0, noDevice.c_str(),
+        {FatalCause{0, noDevice.c_str()}, "FMOD: Init Error!", nullptr,
          "FMOD: Init Error!GetLastError: none\n" + noDevice, "FMOD: Init Error!\nSound device"},
-        {"Error: %s\n", "Missing GL version", 0, nullptr,
+        {std::nullopt, "Error: %s\n", "Missing GL version",
          "Error: Missing GL version\nGetLastError: none\n", "Error: Missing GL version\n"},
     };
     for (const Case& c : cases) {
@@ -107,7 +108,9 @@ TEST(FatalErrorDeathTest, LogsTheMessageTheFailedCallsErrorAndTheReasonThenExits
         EXPECT_EXIT(
             {
                 errno = EAGAIN;  // left over from some unrelated call
-                FatalError(c.format, c.argument, c.systemError, c.detail);
+                if (c.cause)
+                    FatalError(*c.cause, c.format, c.argument);
+                FatalError(c.format, c.argument);
             },
             testing::ExitedWithCode(1), c.standardError);
         EXPECT_EQ(ReadLog(), "FMOD: Using dummy\n" + c.log);
@@ -150,9 +153,11 @@ TEST(FatalErrorDeathTest, ReportsTheFailedCallsErrorWhateverTheLogsOwnCallsDoToE
 {
     ScopedWorkDir workDir;
     // The C library refuses a field width beyond int: formatting the message sets errno itself.
+    // Put together at run time, as the compiler refuses such a format where it sees it.
+    const std::string overwideFormat = "Cant find %" + std::string(11, '9') + "s!";
     EXPECT_EXIT(
         {
-            FatalError("Cant find %99999999999s!", "./data/zelk-zizidi.ogg", ENOENT);
+            FatalError(FatalCause{ENOENT}, overwideFormat.c_str(), "./data/zelk-zizidi.ogg");
         },
         testing::ExitedWithCode(1), "");
     const std::string log = ReadLog();

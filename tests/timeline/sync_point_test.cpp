@@ -55,6 +55,10 @@ TEST(SyncPointFile, ReadsTheStatedRecordsAndNothingElse)
     };
     const std::string overLine =
         "Sync points: ./points.ess states 5000 records, reading the first 4096\n";
+    // Only the count's top byte takes it past the capacity: without it the count would be 2.
+    const uint32_t topByteCount = 0x01000002;
+    const std::string topByteLine =
+        "Sync points: ./points.ess states 16777218 records, reading the first 4096\n";
     const Case cases[] = {
         {"normal, with bytes after the last record",
          SyncFileBytes(2, {intro, drop, intro}) + "tail", 2, {intro, drop}, ""},
@@ -64,6 +68,8 @@ TEST(SyncPointFile, ReadsTheStatedRecordsAndNothingElse)
         {"name without NUL", SyncFileBytes(1, {noNul}), 1, {noNul}, ""},
         {"count above 4096", SyncFileBytes(5000, many), 4096,
          std::vector<SyncPoint>(many.begin(), many.begin() + 4096), overLine},
+        {"count of 2^24 and more, in a short file", SyncFileBytes(topByteCount, {intro, drop}),
+         4096, {intro, drop, zero}, topByteLine},
     };
     for (const Case& c : cases) {
         ScopedWorkDir workDir;

@@ -6,33 +6,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-FILE* Refuse(int* systemError, int error)
-{
-    if (systemError)
-        *systemError = error;
-    return nullptr;
-}
-
-}  // namespace
+#include "platform/regular_file_refusal.h"
 
 FILE* OpenRegularFile(const char* path, int* systemError)
 {
     // Non-blocking, so that a FIFO with no writer cannot hold up the open itself.
     const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return Refuse(systemError, errno);
+        return RefuseToOpen(systemError, errno);
     struct stat status;
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(descriptor);
-        return Refuse(systemError, 0);
+        return RefuseToOpen(systemError, 0);
     }
     FILE* file = fdopen(descriptor, "rb");
     if (!file) {
         const int error = errno;
         close(descriptor);
-        return Refuse(systemError, error);
+        return RefuseToOpen(systemError, error);
     }
     return file;
 }

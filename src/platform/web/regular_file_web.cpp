@@ -5,30 +5,20 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "platform/regular_file_refusal.h"
 #include "platform/web/page_bridge_web.h"
-
-namespace {
-
-FILE* Refuse(int* systemError, int error)
-{
-    if (systemError)
-        *systemError = error;
-    return nullptr;
-}
-
-}  // namespace
 
 FILE* OpenRegularFile(const char* path, int* systemError)
 {
     if (const int downloadError = WaitForDownloadedFile(path))
-        return Refuse(systemError, downloadError);
+        return RefuseToOpen(systemError, downloadError);
     struct stat status;
     if (stat(path, &status) != 0)
-        return Refuse(systemError, errno);
+        return RefuseToOpen(systemError, errno);
     if (!S_ISREG(status.st_mode))
-        return Refuse(systemError, 0);
+        return RefuseToOpen(systemError, 0);
     FILE* file = std::fopen(path, "rb");
-    return file ? file : Refuse(systemError, errno);
+    return file ? file : RefuseToOpen(systemError, errno);
 }
 
 bool IsNonRegularFile(const char* path)

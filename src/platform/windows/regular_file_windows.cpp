@@ -7,16 +7,10 @@
 #include <windows.h>
 
 #include "platform/device_names.h"
+#include "platform/regular_file_refusal.h"
 #include "platform/windows/wide_text_windows.h"
 
 namespace {
-
-FILE* Refuse(int* systemError, int error)
-{
-    if (systemError)
-        *systemError = error;
-    return nullptr;
-}
 
 bool IsFolder(const std::wstring& path)
 {
@@ -30,10 +24,10 @@ FILE* OpenRegularFile(const char* path, int* systemError)
 {
     // A device name is never opened: opening a serial port or a printer already acts on it.
     if (IsReservedDeviceName(path))
-        return Refuse(systemError, 0);
+        return RefuseToOpen(systemError, 0);
     const std::wstring widePath = WideFromUtf8(path);
     if (widePath.empty())
-        return Refuse(systemError, ENOENT);
+        return RefuseToOpen(systemError, ENOENT);
     const HANDLE handle = CreateFileW(widePath.c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -41,25 +35,25 @@ FILE* OpenRegularFile(const char* path, int* systemError)
         const DWORD error = GetLastError();
         // A folder cannot be opened as a file at all; it is simply not a regular file.
         if (error == ERROR_ACCESS_DENIED && IsFolder(widePath))
-            return Refuse(systemError, 0);
-        return Refuse(systemError, ErrnoFromWindowsError(error));
+            return RefuseToOpen(systemError, 0);
+        return RefuseToOpen(systemError, ErrnoFromWindowsError(error));
     }
     BY_HANDLE_FILE_INFORMATION information;
     if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &information) ||
         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
         CloseHandle(handle);
-        return Refuse(systemError, 0);
+        return RefuseToOpen(systemError, 0);
     }
     const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
     if (descriptor < 0) {
         CloseHandle(handle);
-        return Refuse(systemError, EMFILE);
+        return RefuseToOpen(systemError, EMFILE);
     }
     FILE* file = _fdopen(descriptor, "rb");
     if (!file) {
         const int error = errno;
         _close(descriptor);
-        return Refuse(systemError, error);
+        return RefuseToOpen(systemError, error);
     }
     return file;
 }

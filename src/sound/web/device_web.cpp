@@ -53,20 +53,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int16_t* ZizidiMixAudioBlock(int frames)
     return block.data();
 }
 
-bool IsDeviceOpen()
+bool OpenDevice(SoundSystem& system)
 {
-    return TheSoundSystem().device != 0;
-}
-
-bool FSOUND_Init(int mixRate, int maxSoftwareChannels, unsigned flags)
-{
-    SoundSystem& system = TheSoundSystem();
-    system.settings.mixRate = mixRate;
-    system.settings.maxSoftwareChannels = maxSoftwareChannels;
-    system.settings.initFlags = flags;
-    system.initError.clear();
-    if (IsDeviceOpen())
-        return true;
     const std::unique_ptr<char, decltype(&std::free)> error(
         OpenPageAudio(musicFramesPerSecond, levelBlockFrames), &std::free);
     system.initError = error.get();
@@ -83,11 +71,6 @@ void FSOUND_Close()
         system.channels.Clear();
     }
     system.streams.DestroyAll();
-}
-
-const char* FSOUND_GetInitError()
-{
-    return TheSoundSystem().initError.c_str();
 }
 
 int FSOUND_GetDriver()
