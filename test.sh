@@ -53,7 +53,7 @@ export SDL_AUDIODRIVER=dummy
 status=0
 # The web tests run in the web stage, once the web release is made.
 if [ $# -gt 0 ]; then
-  stage ctest ctest --test-dir build --output-on-failure -j2 "$@" || status=$?
+  stage ctest ctest --test-dir build --output-on-failure --no-tests=error -j2 "$@" || status=$?
 else
   stage ctest ctest --test-dir build --output-on-failure -j2 -LE web || status=$?
 fi

@@ -55,6 +55,7 @@ TEST(SyncPointFile, ReadsTheStatedRecordsAndNothingElse)
     };
     const std::string overLine =
         "Sync points: ./points.ess states 5000 records, reading the first 4096\n";
+    // clang-format off
     const Case cases[] = {
         {"normal, with bytes after the last record",
          SyncFileBytes(2, {intro, drop, intro}) + "tail", 2, {intro, drop}, ""},
@@ -65,6 +66,7 @@ TEST(SyncPointFile, ReadsTheStatedRecordsAndNothingElse)
         {"count above 4096", SyncFileBytes(5000, many), 4096,
          std::vector<SyncPoint>(many.begin(), many.begin() + 4096), overLine},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ScopedWorkDir workDir;
         WriteFile("points.ess", c.bytes);
