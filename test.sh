@@ -26,42 +26,24 @@ printStageTimes() {
   printf '  %-16s %3d:%02d\n' total $((SECONDS / 60)) $((SECONDS % 60))
 }
 
-xvfbPid=""
-stopXvfb() {
-  if [ -n "$xvfbPid" ]; then
-    kill "$xvfbPid" 2>/dev/null || true
-    wait "$xvfbPid" 2>/dev/null || true
-  fi
-}
+# shellcheck source=scripts/own_xvfb.sh
+source scripts/own_xvfb.sh
 # The suite's own exit status stays the script's, whatever the clean-up meets.
 trap 'status=$?; stopXvfb || true; printStageTimes || true; exit $status' EXIT
 
-stage packages scripts/ensure_packages.sh xvfb xdotool xauth x11-utils clang libclang-rt-dev ffmpeg \
-  apitrace lintian xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils emscripten chromium
-stage build env ZIZIDI_WERROR=ON scripts/build.sh
-
-if [ -z "${DISPLAY:-}" ]; then
-  # The server picks a free display and writes its number once it is ready: in a chroot or a
-  # container the files in /tmp cannot tell which numbers other servers hold.
-  displayFile=$(mktemp)
-  # -noreset: a test that closes its last connection must not race the server's reset.
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$displayFile" >build/xvfb.log 2>&1 &
-  xvfbPid=$!
-  # Waited for by the clock, which a busy machine does not stretch as it does a count of naps.
-  xvfbDeadline=$((SECONDS + 30))
-  until [ -s "$displayFile" ] || ! kill -0 "$xvfbPid" 2>/dev/null ||
-        [ $SECONDS -ge $xvfbDeadline ]; do
-    sleep 0.1
-  done
-  display=$(tr -d '\n' <"$displayFile")
-  rm -f "$displayFile"
-  if [ -z "$display" ]; then
-    echo "test.sh: Xvfb did not start; its output (build/xvfb.log):" >&2
-    cat build/xvfb.log >&2
-    exit 1
-  fi
-  export DISPLAY=":$display"
+# What the ctest stage needs besides the show's own packages; the stages after it, which run with
+# the whole suite only, need the rest.
+ctestPackages=(xvfb xdotool xauth x11-utils ffmpeg apitrace lintian xserver-xorg-core
+               xserver-xorg-video-dummy x11-xserver-utils clang-format shellcheck)
+laterPackages=(clang libclang-rt-dev emscripten chromium)
+if [ $# -gt 0 ]; then
+  stage packages scripts/ensure_packages.sh "${ctestPackages[@]}"
+else
+  stage packages scripts/ensure_packages.sh "${ctestPackages[@]}" "${laterPackages[@]}"
 fi
+stage build scripts/build.sh
+
+[ -n "${DISPLAY:-}" ] || startXvfb build/xvfb.log
 if ! xdpyinfo >/dev/null 2>&1; then
   echo "test.sh: no X server answers on DISPLAY=$DISPLAY; the tests need one." >&2
   exit 1
@@ -71,7 +53,7 @@ export SDL_AUDIODRIVER=dummy
 status=0
 # The web tests run in the web stage, once the web release is made.
 if [ $# -gt 0 ]; then
-  stage ctest ctest --test-dir build --output-on-failure -j2 "$@" || status=$?
+  stage ctest ctest --test-dir build --output-on-failure --no-tests=error -j2 "$@" || status=$?
 else
   stage ctest ctest --test-dir build --output-on-failure -j2 -LE web || status=$?
 fi

@@ -1,5 +1,9 @@
+# shellcheck shell=bash
 # Sourced by the scripts that build libraries from Debian's own source packages. Needs buildDir
-# (the private apt state goes below it) and a log function.
+# (the private apt state goes below it), cache (where the built libraries stay), a log function
+# and recipeParts, which prints what a build depends on besides its own build function.
+# shellcheck disable=SC2154  # assigned by the script that sources this one
+: "${buildDir:?}" "${cache:?}"
 
 # Runs a command with its output in a log file, saying every 30 s that it goes on; on failure the
 # log's end is shown.
@@ -62,4 +66,31 @@ keepLicence() {  # the licence text travels with the library into the release
     [ -f "$1/$file" ] && { cp "$1/$file" "$2/"; return; }
   done
   log "no licence text in $1"
+}
+
+depPrefixes=""
+# dependency NAME SOURCE BINARY_PACKAGE BUILD_FUNCTION: builds one library of the version the Linux
+# build uses into the cache, unless it is there already from the same recipe, and adds its prefix
+# to depPrefixes. SOURCE is a source package, or the folder of a source Debian installs.
+dependency() {
+  local name="$1" sourcePackage="$2" version
+  version="$(installedSourceVersion "$3")"
+  local prefix="$cache/$name-$version"
+  local recipe
+  recipe="$( (declare -f "$4"; recipeParts) | sha256sum | cut -c1-16)"
+  if [ "$(cat "$prefix/.recipe" 2>/dev/null)" != "$recipe" ]; then
+    log "building $name $version"
+    local sources="$buildDir/deps-src/$name" unpacked
+    rm -rf "$sources" "$prefix" "$buildDir/deps-build/$name" && mkdir -p "$sources"
+    if [ -d "$sourcePackage" ]; then
+      unpacked="$sourcePackage"
+    else
+      (cd "$sources" && fetchSource "$sourcePackage" "$version")
+      unpacked="$(find "$sources" -mindepth 1 -maxdepth 1 -type d | head -1)"
+    fi
+    "$4" "$unpacked" "$buildDir/deps-build/$name" "$prefix"
+    keepLicence "$unpacked" "$prefix/share/licenses/$name"
+    echo "$recipe" >"$prefix/.recipe"
+  fi
+  depPrefixes="${depPrefixes:+$depPrefixes;}$prefix"
 }

@@ -7,27 +7,17 @@ cd "$(dirname "$0")/.."
 # Show times in seconds: the party's name, its dates, and the closing caption with both.
 times=(3 24 93)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target zizidi-capture -j"$(nproc)" >/dev/null
+scripts/build.sh zizidi-capture >/dev/null
 
-xvfbPid=""
+# shellcheck source=scripts/own_xvfb.sh
+source scripts/own_xvfb.sh
 work=$(mktemp -d)
 cleanUp() {
-  [ -n "$xvfbPid" ] && kill "$xvfbPid" 2>/dev/null
+  stopXvfb
   rm -rf "$work"
 }
 trap cleanUp EXIT
-
-if [ -z "${DISPLAY:-}" ]; then
-  for number in $(seq 131 170); do
-    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
-    Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfbPid=$!
-    export DISPLAY=":$number"
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
-    break
-  done
-fi
+[ -n "${DISPLAY:-}" ] || startXvfb "$work/xvfb.log"
 
 mkdir -p docs
 for time in "${times[@]}"; do

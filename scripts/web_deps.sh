@@ -7,8 +7,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 buildDir="$(mkdir -p "$1" && cd "$1" && pwd)"
 cache="${ZIZIDI_WEB_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zizidi/web-deps}"
-jobs="$(nproc)"
 log() { echo "web deps: $*" >&2; }
+recipeParts() { declare -f emArchive writePkgConfig; emcc --version | sed -n 1p; }
 # shellcheck source=scripts/debian_source.sh
 source "$root/scripts/debian_source.sh"
 
@@ -59,25 +59,6 @@ buildVorbis() {  # the decoder and vorbisfile; the show never encodes
   emArchive "$prefix/lib/libvorbisfile.a" "$2/vorbisfile" "$source/lib/vorbisfile.c"
   writePkgConfig "$prefix" vorbis "${source##*-}" ogg -lvorbis
   writePkgConfig "$prefix" vorbisfile "${source##*-}" vorbis -lvorbisfile
-}
-
-depPrefixes=""
-dependency() {  # name, source package, binary package, build function
-  local name="$1" version prefix recipe
-  version="$(installedSourceVersion "$3")"
-  prefix="$cache/$name-$version"
-  recipe="$( (declare -f "$4" emArchive writePkgConfig; emcc --version | sed -n 1p) | sha256sum | cut -c1-16)"
-  if [ "$(cat "$prefix/.recipe" 2>/dev/null)" != "$recipe" ]; then
-    log "building $name $version with Emscripten"
-    local sources="$buildDir/deps-src/$name" unpacked
-    rm -rf "$sources" "$prefix" "$buildDir/deps-build/$name" && mkdir -p "$sources"
-    (cd "$sources" && fetchSource "$2" "$version")
-    unpacked="$(find "$sources" -mindepth 1 -maxdepth 1 -type d | head -1)"
-    "$4" "$unpacked" "$buildDir/deps-build/$name" "$prefix"
-    keepLicence "$unpacked" "$prefix/share/licenses/$name"
-    echo "$recipe" >"$prefix/.recipe"
-  fi
-  depPrefixes="${depPrefixes:+$depPrefixes;}$prefix"
 }
 
 dependency libogg libogg libogg-dev buildOgg

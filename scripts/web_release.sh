@@ -19,7 +19,7 @@ scripts/install_missing.sh "${packages[@]}"
 # system libraries come prebuilt with the package, in a cache it never changes.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
-build=build-web
+build="build-web"
 echo "web release: libogg and libvorbis" >&2
 deps="$(nice -n 5 scripts/web_deps.sh "$build")"
 echo "web release: building the module in $build/" >&2
@@ -54,9 +54,10 @@ gzip -9n "$site/zizidi.wasm" "$site"/data/*.bmp
 # The files the page downloads, in the order the show opens them, each with the name the show
 # opens it by, where it is and how many bytes it takes there, for the progress bar; the module
 # comes first. Every file of data/ is listed once.
-order=(zelk-zizidi.ogg syncpoints.ess loading.bmp gris.bmp zizidi.bmp $(seq -f 'text%g.bmp' 1 16))
-if [ "$(printf '%s\n' "${order[@]}" | sort)" != "$(ls data | sort)" ]; then
-  echo "web release: data/ holds other files than the page's list: $(ls data | tr '\n' ' ')" >&2
+order=(zelk-zizidi.ogg syncpoints.ess loading.bmp gris.bmp zizidi.bmp text{1..16}.bmp)
+dataFiles="$(find data -mindepth 1 -maxdepth 1 -printf '%f\n' | sort)"
+if [ "$(printf '%s\n' "${order[@]}" | sort)" != "$dataFiles" ]; then
+  echo "web release: data/ holds other files than the page's list: $(echo "$dataFiles" | tr '\n' ' ')" >&2
   exit 1
 fi
 entry() {  # name the show opens, the file in the site

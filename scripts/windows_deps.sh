@@ -9,6 +9,7 @@ cache="${ZIZIDI_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zizidi/win64-deps}"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 jobs="$(nproc)"
 log() { echo "windows deps: $*" >&2; }
+recipeParts() { declare -f crossCmake; }
 # shellcheck source=scripts/debian_source.sh
 source "$root/scripts/debian_source.sh"
 
@@ -58,30 +59,6 @@ buildStb() {  # header only: the one header the image layer uses, in a folder of
   cp /usr/include/stb/stb_image.h "$3/include/stb/"
 }
 buildGoogletest() { crossCmake "$1" "$2" "$3" -DINSTALL_GTEST=ON -DBUILD_GMOCK=OFF; }
-
-depPrefixes=""
-dependency() {  # name, source package or the folder of a source Debian installs, binary package, build function
-  local name="$1" sourcePackage="$2" version
-  version="$(installedSourceVersion "$3")"
-  local prefix="$cache/$name-$version"
-  local recipe
-  recipe="$( (declare -f "$4" crossCmake) | sha256sum | cut -c1-16)"
-  if [ "$(cat "$prefix/.recipe" 2>/dev/null)" != "$recipe" ]; then
-    log "building $name $version"
-    local sources="$buildDir/deps-src/$name" unpacked
-    rm -rf "$sources" "$prefix" "$buildDir/deps-build/$name" && mkdir -p "$sources"
-    if [ -d "$sourcePackage" ]; then
-      unpacked="$sourcePackage"
-    else
-      (cd "$sources" && fetchSource "$sourcePackage" "$version")
-      unpacked="$(find "$sources" -mindepth 1 -maxdepth 1 -type d | head -1)"
-    fi
-    "$4" "$unpacked" "$buildDir/deps-build/$name" "$prefix"
-    keepLicence "$unpacked" "$prefix/share/licenses/$name"
-    echo "$recipe" >"$prefix/.recipe"
-  fi
-  depPrefixes="${depPrefixes:+$depPrefixes;}$prefix"
-}
 
 dependency libogg libogg libogg-dev buildOgg
 dependency libvorbis libvorbis libvorbis-dev buildVorbis

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 # in many containers) it cannot name files with non-ASCII letters, which the tests make.
 export LC_ALL=C.UTF-8
 runTests=""
-build=build-win64
+build="build-win64"
 while [ $# -gt 0 ]; do
   case "$1" in
     --test) runTests=1 ;;

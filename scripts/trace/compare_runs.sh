@@ -15,19 +15,18 @@ preload=$PWD/build/scripts/trace/libzizidi_fixed_clock.so
 [ -f "$preload" ] || { echo "compare_runs.sh: build $preload first (cmake --build build)" >&2; exit 2; }
 data=$PWD/data
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=scripts/own_xvfb.sh
+source scripts/own_xvfb.sh
+trap 'stopXvfb; rm -rf "$work"' EXIT
 
 # traceRun NAME BINARY: the run's normalised dump, log and exit status in $work/NAME.
 traceRun() {
-  local name=$1 binary=$2 xvfb status=0
+  local name=$1 binary=$2 status=0
   mkdir -p "$work/$name" && ln -s "$data" "$work/$name/data"
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/$name/display" >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do [ -s "$work/$name/display" ] && break; sleep 0.1; done
-  (cd "$work/$name" && DISPLAY=":$(tr -d '\n' <display)" SDL_AUDIODRIVER=dummy \
-     FIXED_CLOCK_STEP="$step" LD_PRELOAD="$preload" \
+  startXvfb "$work/xvfb-$name.log"
+  (cd "$work/$name" && SDL_AUDIODRIVER=dummy FIXED_CLOCK_STEP="$step" LD_PRELOAD="$preload" \
      apitrace trace -o run.trace "$binary" >output 2>&1) || status=$?
-  kill "$xvfb" && wait "$xvfb" 2>/dev/null || true
+  stopXvfb
   echo "$status" >"$work/$name/status"
   apitrace dump --color=never "$work/$name/run.trace" | grep -v '^// process.name' \
     | sed -E 's/0x[0-9a-f]{5,}/PTR/g' >"$work/$name/dump"

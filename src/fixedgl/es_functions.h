@@ -15,7 +15,9 @@ using EsBoolean = unsigned char;
 using EsChar = char;
 using EsSizeiptr = std::ptrdiff_t;
 
-// X(result, name, parameters): every ES function the layer calls, named without its "gl".
+// X(result, name, parameters): every ES function the layer calls, named without its "gl". Laid
+// out by hand: clang-format would read the parameter lists as products ("EsUint * buffers").
+// clang-format off
 #define FIXEDGL_ES_FUNCTIONS(X)                                                              \
     X(void, ActiveTexture, (EsEnum texture))                                                 \
     X(void, AttachShader, (EsUint program, EsUint shader))                                   \
@@ -64,6 +66,7 @@ using EsSizeiptr = std::ptrdiff_t;
     X(void, VertexAttribPointer, (EsUint index, EsInt size, EsEnum type,                     \
                                   EsBoolean normalized, EsSizei stride, const void* offset)) \
     X(void, Viewport, (EsInt x, EsInt y, EsSizei width, EsSizei height))
+// clang-format on
 
 struct EsFunctions {
 #define FIXEDGL_ES_POINTER(result, name, parameters) result(*name) parameters = nullptr;

@@ -5,6 +5,7 @@ namespace imagelib {
 
 const char* iluErrorString(ILenum error)
 {
+    // clang-format off
     static const char* const texts[] = {
         "no error",               "invalid enumerant",   "out of memory",
         "format not supported yet", "internal error",    "invalid value",
@@ -14,6 +15,7 @@ const char* iluErrorString(ILenum error)
         "stack underflow",        "invalid conversion",  "bad dimensions",
         "file read error",
     };
+    // clang-format on
     constexpr ILenum firstCode = 0x0500;
     constexpr ILenum count = sizeof(texts) / sizeof(texts[0]);
     if (error == IL_NO_ERROR)

@@ -57,6 +57,7 @@ TEST(CaptureOptions, RejectsBadValuesNamingTheCulprit)
         std::vector<const char*> arguments;
         const char* messagePart;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {{"--fps", "0"}, "--fps wants a whole number from 1 to 240, not '0'"},
         {{"--loudness", "0"}, "--loudness wants LUFS from -70 to -1 or 'off', not '0'"},
@@ -112,6 +113,7 @@ TEST(CaptureOptions, RejectsBadValuesNamingTheCulprit)
         {{"--frames=yes"}, "--frames takes no value"},
         {{"--size=1440"}, "not '1440'"},
     };
+    // clang-format on
     for (const Row& row : rows) {
         CaptureOptions options;
         std::string error;

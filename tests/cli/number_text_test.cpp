@@ -53,6 +53,7 @@ TEST(CommandLineNumbers, PairsAreTwoWholeNumbersAroundOneX)
         bool taken;
         int first, second;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {"1440x1080", true, 1440, 1080},
         {"16x65536", true, 16, 65536},
@@ -63,6 +64,7 @@ TEST(CommandLineNumbers, PairsAreTwoWholeNumbersAroundOneX)
         {"1440x65537", false, 0, 0},
         {"4294967312x600", false, 0, 0},
     };
+    // clang-format on
     for (const Row& row : rows) {
         int first = -1, second = -1;
         EXPECT_EQ(ParseWholeNumberPair(row.text, 16, 65536, first, second), row.taken) << row.text;
@@ -78,6 +80,7 @@ TEST(CommandLineNumbers, DecimalsAreWrittenOutInFullWithinTheRange)
         bool taken;
         double value;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {"0.5", true, 0.5},
         {"1", true, 1.0},
@@ -102,6 +105,7 @@ TEST(CommandLineNumbers, DecimalsAreWrittenOutInFullWithinTheRange)
         {"0,5", false, 0},
         {"0.5.", false, 0},
     };
+    // clang-format on
     for (const Row& row : rows) {
         double value = -1.0;
         EXPECT_EQ(ParseDecimalNumber(row.text, 0.0, 1.0, value), row.taken)

@@ -47,6 +47,7 @@ TEST(Printing, RefusesBadCommandLinesAndReportsOutputThatCannotBeWritten)
 {
     XvfbServer xvfb;
     ASSERT_TRUE(xvfb.running()) << "cannot start Xvfb";
+    // clang-format off
     const std::vector<Printing> rows = {
         {ZIZIDI_SHOW, {"--help"}, ">/dev/full", 1, CannotWrite("zizidi", full), ""},
         {ZIZIDI_SHOW, {"--help"}, ">&-", 1, CannotWrite("zizidi", closed), ""},
@@ -89,6 +90,7 @@ TEST(Printing, RefusesBadCommandLinesAndReportsOutputThatCannotBeWritten)
         // A whole run: its table is lost on the full disk, and the exit code says so.
         {ZIZIDI_BENCH, {"--frames", "1"}, ">/dev/full", 1, CannotWrite("zizidi-bench", full), ""},
     };
+    // clang-format on
     for (const Printing& row : rows) {
         SCOPED_TRACE(testing::PrintToString(row));
         ScopedWorkDir workDir;

@@ -54,6 +54,7 @@ TEST(PictureLayout, DrawsInTheFramebuffersRealPixelsWithPointsGrownToMatch)
         PixelRect firstBar, secondBar;
         float pixelScale;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {"the show's own 800x600, scale 1", 800, 600, {0, 0, 800, 600}, {0, 0, 800, 0},
          {0, 600, 800, 0}, 1.0f},
@@ -74,6 +75,7 @@ TEST(PictureLayout, DrawsInTheFramebuffersRealPixelsWithPointsGrownToMatch)
          0.5f},
         {"minimised", 0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, 0.0f},
     };
+    // clang-format on
     for (const Row& row : rows) {
         const PictureLayout layout = LayOutPicture(row.framebufferWidth, row.framebufferHeight);
         EXPECT_EQ(layout.picture, row.picture) << row.screen;

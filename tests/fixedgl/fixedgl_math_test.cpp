@@ -24,6 +24,7 @@ TEST(FixedGlMatrixMath, TransformsMapPointsAsGlDefinesThem)
         Matrix matrix;
         Point in;
         float clip[4];
+    // clang-format off
     } cases[] = {
         {"translate then scale: the scale acts first",
          Multiply(TranslationMatrix(1, 2, 3), ScaleMatrix(2, 3, 4)), {1, 1, 1}, {3, 5, 7, 1}},
@@ -37,6 +38,7 @@ TEST(FixedGlMatrixMath, TransformsMapPointsAsGlDefinesThem)
                 2.0 * 0.10000000149011612 * 2000.0 / 1999.89999999851),
           2}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         float clip[4];

@@ -105,6 +105,7 @@ constexpr Rgba magenta{255, 0, 255, 255}, black{0, 0, 0, 255}, white{255, 255, 2
 
 // One-row pictures of four pixels: the row order after the flip does not matter, and the power of
 // two size makes the GL upload an exact copy.
+// clang-format off
 const PictureCase pictureCases[] = {
     {"no key pixel",
      {{10, 20, 30, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}, {200, 0, 200, 128}},
@@ -128,6 +129,7 @@ const PictureCase pictureCases[] = {
     {"key component below 0", {magenta, magenta, magenta, magenta}, keyR, keyG, -1,
      {black, black, black, black}, {magenta, magenta, magenta, magenta}},
 };
+// clang-format on
 
 TEST_F(ColorKeyMaskTest, CutsTheMaskAndBlackensTheSourceInDevILAndInGL)
 {

@@ -42,6 +42,7 @@ diff -u "$work/devil/calls" "$work/own/calls" >"$work/calls.diff" ||
   { head -100 "$work/calls.diff"; status=1; }
 [ "$(grep -c '^picture ' "$work/own/report")" -eq "${#pictures[@]}" ] || status=1
 [ "$(grep -c '^glTexImage2D(' "$work/own/calls")" -gt 0 ] || status=1
-echo "pictures: ${#pictures[@]} ($(ls "$dataDir"/*.bmp | wc -l) shipped), unreadable files: ${#unreadable[@]}," \
+shipped=("$dataDir"/*.bmp)
+echo "pictures: ${#pictures[@]} (${#shipped[@]} shipped), unreadable files: ${#unreadable[@]}," \
      "GL calls compared: $(wc -l <"$work/own/calls")"
 exit $status

@@ -183,6 +183,7 @@ int main(int argc, char** argv)
     const struct {
         const char* name;
         Bytes bytes;
+    // clang-format off
     } files[] = {
         {"rgb24.bmp", Bmp(24, false, false)},      {"rgb24-top-first.bmp", Bmp(24, true, false)},
         {"rgb32.bmp", Bmp(32, false, false)},      {"rgb16.bmp", Bmp(16, false, false)},
@@ -197,6 +198,7 @@ int main(int argc, char** argv)
         {"runs-rgba32.tga", Tga(10, 32, false)},   {"runs-rgb24-top-first.tga", Tga(10, 24, true)},
         {"runs-grey8.tga", Tga(11, 8, false)},     {"runs-mapped8.tga", Tga(9, 8, true)},
     };
+    // clang-format on
     for (const auto& file : files) {
         std::ofstream out(folder + "/" + file.name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(file.bytes.data()), std::streamsize(file.bytes.size()));

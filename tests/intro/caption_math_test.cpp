@@ -10,6 +10,7 @@ TEST(CaptionIndex, ChangesOneSecondAfterEachMultipleOf19)
     const struct {
         float t;
         int slot;
+    // clang-format off
     } cases[] = {
         {0.0f, 0},
         {6.999f, 0},
@@ -26,6 +27,7 @@ TEST(CaptionIndex, ChangesOneSecondAfterEachMultipleOf19)
         {77.0f, 12},
         {94.99f, 14},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(CaptionIndex(c.t), c.slot) << "t = " << c.t;
 }

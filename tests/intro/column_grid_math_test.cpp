@@ -14,6 +14,7 @@ TEST(StartupFactor, FallsFromItsPoleThenRisesLinearlyFrom5Seconds)
     const struct {
         float t;
         float k;
+    // clang-format off
     } cases[] = {
         {0.0f, 0.0f},
         {0.1f, -0.0111111f},
@@ -23,6 +24,7 @@ TEST(StartupFactor, FallsFromItsPoleThenRisesLinearlyFrom5Seconds)
         {5.0f, 0.5f},
         {10.0f, 1.0f},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_NEAR(StartupFactor(c.t), c.k, 1e-6f) << "t = " << c.t;
     // Factors that are exact decimals come out exactly after the rounding to a 32-bit float.

@@ -74,6 +74,7 @@ struct Rendering {
     std::vector<std::string> absent;
 };
 
+// clang-format off
 const std::vector<Rendering> renderings = {
     {"linux", ZIZIDI_RELEASE_TEXT_LINUX, "UTF-8", "\n",
      {"zizidi --window", "from the menu", "sound & video", "~/.local/state/zizidi/demo.log"},
@@ -86,6 +87,7 @@ const std::vector<Rendering> renderings = {
      {"index.html", "index.html?loop", "web server", "the browser's console"},
      {".exe", "zizidi --", "~/", "%LOCALAPPDATA%", "sound & video"}},
 };
+// clang-format on
 
 // The text of a rendering in UTF-8, one string per line.
 std::vector<std::string> DecodedLines(const Rendering& rendering)

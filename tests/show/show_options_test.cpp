@@ -26,6 +26,7 @@ TEST(ShowOptions, TakesEachOptionAndKeepsTheDefaultsForTheRest)
         bool loop;
         int monitor = 0;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {{}, OptionsOutcome::run, ScreenChoice::fullScreen800x600, false},
         {{"--window"}, OptionsOutcome::run, ScreenChoice::window, false},
@@ -45,6 +46,7 @@ TEST(ShowOptions, TakesEachOptionAndKeepsTheDefaultsForTheRest)
         {{"--list-monitors", "--version"}, OptionsOutcome::version,
          ScreenChoice::fullScreen800x600, false},
     };
+    // clang-format on
     for (const Row& row : rows) {
         ShowOptions options;
         std::string message;
@@ -62,6 +64,7 @@ TEST(ShowOptions, RefusesWhatItCannotTakeNamingIt)
         std::vector<const char*> arguments;
         const char* message;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {{"--fullscreen"}, "zizidi: unrecognized option '--fullscreen'"},
         {{"--loop", "-w"}, "zizidi: unrecognized option '-w'"},
@@ -101,6 +104,7 @@ TEST(ShowOptions, RefusesWhatItCannotTakeNamingIt)
         {{"--monitor", "99999999999"}, "zizidi: --monitor wants a monitor's number (1 is the "
                                        "primary), not '99999999999'"},
     };
+    // clang-format on
     for (const Row& row : rows) {
         ShowOptions options;
         std::string message;

@@ -30,6 +30,7 @@ TEST(ShowPlace, ADataFolderCountsOnlyWhenItHoldsTheMusicAndTheSyncPointsAsFiles)
         std::vector<std::string> folders;
         bool holds;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {"the show's data", ".", {music, syncPoints, "data/loading.bmp"}, {}, true},
         {"the two files alone", ".", {music, syncPoints}, {}, true},
@@ -43,6 +44,7 @@ TEST(ShowPlace, ADataFolderCountsOnlyWhenItHoldsTheMusicAndTheSyncPointsAsFiles)
         {"a folder with spaces and letters beyond ASCII", "Démo Fête — ñø ü",
          {music, syncPoints}, {}, true},
     };
+    // clang-format on
     for (const Row& row : rows) {
         ScopedWorkDir workDir;
         const fs::path directory = fs::u8path(workDir.path()) / fs::u8path(row.folder);
@@ -78,6 +80,7 @@ TEST(ShowPlace, FindsTheInstalledDataFromTheProgramsOwnPath)
         const char* dataFromProgram;
         const char* root;
     };
+    // clang-format off
     const Row rows[] = {
         {"/usr/bin/zizidi", "../share/zizidi", "/usr/share/zizidi"},
         {"/opt/zizidi-1.0.0-Linux/bin/zizidi", "../share/zizidi", "/opt/zizidi-1.0.0-Linux/share/zizidi"},
@@ -85,6 +88,7 @@ TEST(ShowPlace, FindsTheInstalledDataFromTheProgramsOwnPath)
         // Beside the program, in a folder with a space and letters beyond ASCII.
         {"/home/me/Bühne 2026/zizidi", ".", "/home/me/Bühne 2026/"},
     };
+    // clang-format on
     for (const Row& row : rows) {
         // Compared as paths, so that either separator matches.
         EXPECT_EQ(fs::u8path(InstalledDataRoot(row.executable, row.dataFromProgram)),
@@ -102,6 +106,7 @@ TEST(ShowPlace, KeepsDataAndLogInTheWorkingDirectoryOnlyWhenItHoldsTheDataAndKee
         const char* userLogDirectory;
         ShowPlace place;
     };
+    // clang-format off
     const Row rows[] = {
         {true, true, "", "/home/me/.local/state/zizidi", {"", ""}},
         // A working directory that does not keep the log (Windows, read-only) sends it home.
@@ -113,6 +118,7 @@ TEST(ShowPlace, KeepsDataAndLogInTheWorkingDirectoryOnlyWhenItHoldsTheDataAndKee
         // No data anywhere: nothing moves, and the show reports the missing data.
         {false, false, "", "/home/me/.local/state/zizidi", {"", ""}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         const ShowPlace place =
             ChooseShowPlace(row.dataHere, row.keepsLog, row.installedRoot, row.userLogDirectory);

@@ -20,6 +20,7 @@ TEST(WindowsCommandLine, QuotesOnlyWhatNeedsItAndEscapesQuotesAndTheBackslashesB
         std::wstring argument;
         std::wstring quoted;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {L"--window", L"--window"},
         {L"", L"\"\""},
@@ -33,6 +34,7 @@ TEST(WindowsCommandLine, QuotesOnlyWhatNeedsItAndEscapesQuotesAndTheBackslashesB
         {L"\"", L"\"\\\"\""},
         {L"D\u00e9mo F\u00eate \u2014 \u00f1\u00f8", L"\"D\u00e9mo F\u00eate \u2014 \u00f1\u00f8\""},
     };
+    // clang-format on
     for (const Row& row : rows)
         EXPECT_EQ(QuotedArgument(row.argument), row.quoted);
     EXPECT_EQ(CommandLineOf({L"C:\\D\u00e9mo F\u00eate\\zizidi.exe", L"--monitor", L"2", L""}),

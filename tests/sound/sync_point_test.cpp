@@ -47,11 +47,13 @@ TEST_F(SyncPoints, FireOnceInOffsetOrderWhenPlaybackReachesThem)
         const char* name;
     };
     // Added out of order; "tie-a" and "tie-b" share an offset and keep their order of addition.
+    // clang-format off
     const Point points[] = {
         {5000, "tie-a"},      {0, "start"},          {1024, "second-block"},
         {5000, "tie-b"},      {1023, "first-block"}, {fixtureFrames - 1, "last-frame"},
         {fixtureFrames, "end"}, {fixtureFrames + 100000, "far-past-the-end"},
     };
+    // clang-format on
     const char* expectedOrder[] = {"start", "first-block", "second-block", "tie-a", "tie-b",
                                    "last-frame", "end"};
 

@@ -122,10 +122,12 @@ TEST_F(LiveSound, TheSequencerTakesOverEachSyncPointAsPlaybackPassesIt)
 {
     ASSERT_TRUE(OpenTestWindow()) << "needs a display (DISPLAY) with OpenGL";
     ProvideTrack();
+    // clang-format off
     const std::vector<SyncPoint> points = {
         MakeSyncPoint("intro", 8820), MakeSyncPoint("build", 13230),
         MakeSyncPoint("drop", 17640), MakeSyncPoint("finish", 22050),
     };
+    // clang-format on
     WriteFile("data/syncpoints.ess", SyncFileBytes(4, points));
 
     std::vector<std::string> calls;

@@ -39,6 +39,7 @@ TEST(MusicLevel, EachPlayPositionSeesTheBlockLastHandedToTheDevice)
         int64_t block;
         float level;
     };
+    // clang-format off
     const Row rows[] = {
         {-1, -1, 0.0f},        // before playback
         {-735, -1, 0.0f},
@@ -52,6 +53,7 @@ TEST(MusicLevel, EachPlayPositionSeesTheBlockLastHandedToTheDevice)
         {3072, 3, 0.0f},       // past the end
         {1000000, 976, 0.0f},
     };
+    // clang-format on
     for (const Row& row : rows) {
         EXPECT_EQ(LevelBlockAt(row.playedFrames), row.block) << row.playedFrames;
         EXPECT_FLOAT_EQ(LevelAt(music, row.playedFrames), row.level) << row.playedFrames;

@@ -108,6 +108,7 @@ TEST_F(MusicStreamCalls, LevelIsTheLengthOfTheLeftAndRightLevels)
     struct Case {
         float left, right, level;
     };
+    // clang-format off
     const Case cases[] = {
         {0.0f, 0.0f, 0.0f},
         {1.0f, 0.0f, 1.0f},
@@ -115,6 +116,7 @@ TEST_F(MusicStreamCalls, LevelIsTheLengthOfTheLeftAndRightLevels)
         {1.0f, 1.0f, 1.41421356f},
         {0.6f, 0.8f, 1.0f},
     };
+    // clang-format on
     for (const Case& c : cases) {
         fakeSound.left = c.left;
         fakeSound.right = c.right;
@@ -146,6 +148,7 @@ TEST_F(MusicStreamFatalDeathTest, EndsWithTheMessageAndTheReasonWhenTheSoundSyst
     const std::string cantFind = "Cant find ./data/zelk-zizidi.ogg!GetLastError: ";
     const std::string cannotPlay = "Music: cannot play ./data/zelk-zizidi.ogg: ";
     const std::string using_ = "FMOD: Using fake\n";
+    // clang-format off
     const Case cases[] = {
         {false, {}, "", 0,
          "FMOD: Init Error!GetLastError: none\nSound device: no device (driver: fake)\n"},
@@ -156,6 +159,7 @@ TEST_F(MusicStreamFatalDeathTest, EndsWithTheMessageAndTheReasonWhenTheSoundSyst
          using_ + waitLine + waitLine + cantFind + std::strerror(EACCES) + "\n" + cannotPlay +
              "permission denied\n"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ScopedWorkDir caseDir;
         fakeSound = FakeSound();

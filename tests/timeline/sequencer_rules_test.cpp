@@ -17,29 +17,35 @@ TEST(OnSyncPoint, IsFalseOnlyForFinishInAnyCase)
         const char* name;
         bool result;
     };
+    // clang-format off
     const Case cases[] = {
         {"finish", false}, {"FINISH", false}, {"FiNiSh", false}, {"finisH", false},
         {"finished", true}, {"finis", true}, {"", true}, {" finish", true},
         {"intro", true}, {"<scene_finish>", true},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(OnSyncPoint(nullptr, c.name, 0, nullptr) != 0, c.result) << '"' << c.name << '"';
 }
 
 TEST(MostRecentlyPassedIndex, IsTheGreatestOffsetNotAfterThePositionTheLaterOnATie)
 {
+    // clang-format off
     const std::vector<SyncPoint> records = {
         MakeSyncPoint("b", 2000), MakeSyncPoint("a", 1000), MakeSyncPoint("c", 3000),
         MakeSyncPoint("c again", 3000), MakeSyncPoint("d", 2500),
     };
+    // clang-format on
     struct Case {
         unsigned position;
         int index;
     };
+    // clang-format off
     const Case cases[] = {
         {0, -1},    {999, -1},  {1000, 1},  {1999, 1},   {2000, 0},
         {2499, 0},  {2500, 4},  {2999, 4},  {3000, 3},   {4294967295u, 3},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(MostRecentlyPassedIndex(records.data(), 5, c.position), c.index)
             << "position " << c.position;

@@ -12,6 +12,7 @@ TEST(ShowClock, VideoTimeVShowsShowTimePointOnePlusV)
         int fps;
         float showTime;
     };
+    // clang-format off
     const Row rows[] = {
         {0, 60, 0.1f},
         {1, 60, static_cast<float>(0.1 + 1.0 / 60)},
@@ -19,6 +20,7 @@ TEST(ShowClock, VideoTimeVShowsShowTimePointOnePlusV)
         {6414, 60, static_cast<float>(0.1 + 6414.0 / 60)},
         {25, 25, 1.1f},
     };
+    // clang-format on
     for (const Row& row : rows)
         EXPECT_EQ(ShowTimeOfFrame(row.frame, row.fps), row.showTime) << row.frame << " @ " << row.fps;
 }
@@ -43,10 +45,12 @@ TEST(ShowClock, MusicPositionIsTheExactSampleFrameOfTheVideoTime)
         int fps;
         int64_t musicFrame;
     };
+    // clang-format off
     const Row rows[] = {
         {0, 60, 0},      {1, 60, 735},     {1024, 60, 752640}, {6414, 60, 4714290},
         {1, 30, 1470},   {1, 24, 1837},    {2, 24, 3675},      {3, 7, 18900},
     };
+    // clang-format on
     for (const Row& row : rows)
         EXPECT_EQ(MusicFrameOfFrame(row.frame, row.fps), row.musicFrame) << row.frame << " @ " << row.fps;
 }

@@ -59,6 +59,7 @@ TEST(SyncPointFile, ReadsTheStatedRecordsAndNothingElse)
     const uint32_t topByteCount = 0x01000002;
     const std::string topByteLine =
         "Sync points: ./points.ess states 16777218 records, reading the first 4096\n";
+    // clang-format off
     const Case cases[] = {
         {"normal, with bytes after the last record",
          SyncFileBytes(2, {intro, drop, intro}) + "tail", 2, {intro, drop}, ""},
@@ -71,6 +72,7 @@ TEST(SyncPointFile, ReadsTheStatedRecordsAndNothingElse)
         {"count of 2^24 and more, in a short file", SyncFileBytes(topByteCount, {intro, drop}),
          4096, {intro, drop, zero}, topByteLine},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ScopedWorkDir workDir;
         WriteFile("points.ess", c.bytes);

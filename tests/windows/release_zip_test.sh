@@ -20,19 +20,16 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" SDL_AUDIODRIVER=
 # Wine takes its code page from the locale: only a UTF-8 one runs the show from a non-ASCII folder.
 export LC_ALL=C.UTF-8
 wine=/usr/lib/wine/wine64
-xvfbPid=""
+# shellcheck source=scripts/own_xvfb.sh
+source "$(dirname "$0")/../../scripts/own_xvfb.sh"
 cleanUp() {
   wineserver -k 2>/dev/null
-  [ -n "$xvfbPid" ] && kill "$xvfbPid" 2>/dev/null
+  stopXvfb
   rm -rf "$work"
 }
 trap cleanUp EXIT
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfbPid=$!
-# Waits by the clock, not by a count of naps, which a busy machine stretches.
-until [ -s "$work/display" ] || [ $SECONDS -gt 30 ]; do sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+startXvfb "$work/xvfb.log" || exit 1
 "$wine" wineboot -i >/dev/null 2>&1 && wineserver -w
 # One server and its services for every run, kept up until the clean-up: a program that starts
 # while the last one's server is shutting down fails at once ("failed to map the shared user
@@ -113,9 +110,12 @@ linuxLog="$work/linux.log" && withoutWaits "$linuxFolder/demo.log" >"$linuxLog"
 release="$(unpack "$windowsHome/Downloads")"
 # Its release text is the Windows one: code page 437 (the shade band's bytes), CR LF, a double-click.
 nfo="$release/zizidi.nfo"
-[ "$(grep -c $'\r$' "$nfo")" = "$(wc -l <"$nfo")" ] && grep -q "double-click zizidi.exe" "$nfo" &&
-  grep -q $'\xb0\xb1\xb2\xdb' "$nfo" && pass "the release text is Windows'" ||
+if [ "$(grep -c $'\r$' "$nfo")" = "$(wc -l <"$nfo")" ] && grep -q "double-click zizidi.exe" "$nfo" &&
+   grep -q $'\xb0\xb1\xb2\xdb' "$nfo"; then
+  pass "the release text is Windows'"
+else
   fail "the release text is Windows'" "$(file "$nfo")"
+fi
 # Console text from a Windows program ends its lines with CR LF.
 expectEqual "--version" "output" "$("$linuxShow" --version)" \
   "$(cd "$release" && "$wine" zizidi.exe --version | tr -d '\r')"
@@ -129,8 +129,11 @@ showStoppedByEscape "$release" "$wine" zizidi.exe
 expectEqual "Escape mid-show from its folder" "exit code" 0 "$shown"
 expectEqual "its log is the Linux build's" "log" "$(cat "$linuxLog")" "$(withoutWaits "$log")"
 colours="$(colourCount "$shot")"
-[ "$colours" -gt 16 ] && pass "the screen shows the picture ($colours colours)" ||
+if [ "$colours" -gt 16 ]; then
+  pass "the screen shows the picture ($colours colours)"
+else
   fail "the screen shows the picture" "$colours colours in $shot"
+fi
 [ -n "${ZIZIDI_KEEP_SHOT:-}" ] && cp "$shot" "$ZIZIDI_KEEP_SHOT"
 
 # From another folder, which has no data: the log goes to %LOCALAPPDATA%\zizidi.
@@ -138,7 +141,11 @@ mkdir -p "$work/elsewhere"
 log="$windowsHome/AppData/Local/zizidi/demo.log"
 showStoppedByEscape "$work/elsewhere" "$wine" "$release/zizidi.exe" --window
 expectEqual "started from another folder" "exit code" 0 "$shown"
-[ -s "$log" ] && pass "its log is in %LOCALAPPDATA%\\zizidi" || fail "log in %LOCALAPPDATA%" "none"
+if [ -s "$log" ]; then
+  pass "its log is in %LOCALAPPDATA%\\zizidi"
+else
+  fail "log in %LOCALAPPDATA%" "none"
+fi
 
 # From a folder whose "data" is empty (a shortcut's "Start in", say): the data beside the program
 # is read instead, and the log goes to %LOCALAPPDATA%\zizidi.
@@ -169,8 +176,11 @@ echo "running the whole show (107 s) from a folder with spaces and non-ASCII let
 (cd "$odd" && timeout 300 "$wine" zizidi.exe --window >/dev/null 2>&1)
 expectEqual "whole show from a folder with spaces and non-ASCII letters ends by itself" \
   "exit code" 0 "$?"
-grep -qxF "FMOD: Unpausing..." "$odd/demo.log" && pass "its log is complete" ||
+if grep -qxF "FMOD: Unpausing..." "$odd/demo.log"; then
+  pass "its log is complete"
+else
   fail "its log is complete" "$(cat "$odd/demo.log" 2>/dev/null)"
+fi
 
 # zizidi.com, the face for a command prompt, answers the texts itself, exit code included...
 for row in "--version|0|zizidi " "/?|0|Usage: zizidi " "--frobnicate|2|zizidi: unrecognized option '--frobnicate'"; do
@@ -183,8 +193,11 @@ done
 # letters, waiting for it and returning its code (a monitor that is not there: 2, said by the show).
 (cd "$odd" && "$wine" zizidi.com --monitor 9 >"$work/out" 2>&1)
 expectEqual "zizidi.com passes its arguments to zizidi.exe and returns its exit code" "exit code" 2 "$?"
-grep -q "there is no monitor 9" "$work/out" && pass "zizidi.exe's own answer reaches the console" ||
+if grep -q "there is no monitor 9" "$work/out"; then
+  pass "zizidi.exe's own answer reaches the console"
+else
   fail "zizidi.exe's own answer reaches the console" "$(cat "$work/out")"
+fi
 
 # Ctrl+C in Wine's console, pressed by the fixture mid-show: the show ends as after Escape within
 # a second with Windows' code for it, and zizidi.com returns only once the show has ended.
@@ -198,8 +211,11 @@ until [ -s "$work/ctrl_c" ] || [ $SECONDS -ge $deadline ]; do sleep 0.2; done
 read -r state code _ ms _ _ show <<<"$(tr -d '\r' <"$work/ctrl_c" 2>/dev/null)"
 expectEqual "Ctrl+C in the console ends the show" "how it ended" "exit 0xC000013A gone" \
   "${state:-} ${code:-} ${show:-}"
-[ "${ms:-99999}" -lt 1000 ] && pass "within a second (${ms} ms)" ||
+if [ "${ms:-99999}" -lt 1000 ]; then
+  pass "within a second (${ms} ms)"
+else
   fail "within a second" "$(cat "$work/ctrl_c" 2>/dev/null)"
+fi
 
 # The window destroyed by another X client: the Linux show's line in the log and on stderr, exit 1.
 rm -f "$log"
