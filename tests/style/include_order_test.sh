@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails on an include that runs against the include order ARCHITECTURE.md states: a file may
 # include its own folder and the folders listed below its own, never one above or beside it.
-#   tests/layout/include_order_test.sh [ROOT, default the repository root]
+#   tests/style/include_order_test.sh [ROOT, default the repository root]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../..}"
 
