@@ -20,13 +20,13 @@ struct Stems {
     std::vector<double> accentTimes;  // the hits the show flashes on
 
     explicit Stems(size_t frames)
-        : kick(frames)
-        , percussion(frames)
-        , bass(frames)
-        , pad(frames)
-        , lead(frames)
-        , arp(frames)
-        , impacts(frames)
+        : kick(frames),
+          percussion(frames),
+          bass(frames),
+          pad(frames),
+          lead(frames),
+          arp(frames),
+          impacts(frames)
     {
     }
 };

@@ -43,11 +43,7 @@ void AddPitchDrop(StereoBuffer& out, double time, float velocity, double endHz, 
 struct StereoNoise {
     NoiseSource left;
     NoiseSource right;
-    explicit StereoNoise(uint32_t seed)
-        : left(seed)
-        , right(seed ^ 0x9e3779b9u)
-    {
-    }
+    explicit StereoNoise(uint32_t seed) : left(seed), right(seed ^ 0x9e3779b9u) {}
 };
 
 }  // namespace
@@ -157,8 +153,8 @@ void AddCrash(StereoBuffer& out, double time, float velocity)
         }
         const double ring = metalHigh.Process(static_cast<float>(metal / 6.0)).high;
         const double amp = std::min(1.0, t / 0.001) *
-            (0.6 * std::exp(-t / 0.9) + 0.4 * std::exp(-t / 0.06)) * TailFade(t, length, 0.3) *
-            velocity;
+                           (0.6 * std::exp(-t / 0.9) + 0.4 * std::exp(-t / 0.06)) *
+                           TailFade(t, length, 0.3) * velocity;
         const double shared = ring * 0.35;
         out.Add(start + i,
                 static_cast<float>((highLeft.Process(noise.left.Next()).high + shared) * amp),

@@ -14,9 +14,7 @@ namespace {
 class CombFilter {
 public:
     CombFilter(size_t length, float feedback, float damping)
-        : buffer(length, 0.0f)
-        , feedback(feedback)
-        , damping(damping)
+        : buffer(length, 0.0f), feedback(feedback), damping(damping)
     {
     }
 
@@ -39,10 +37,7 @@ private:
 
 class AllPassFilter {
 public:
-    explicit AllPassFilter(size_t length)
-        : buffer(length, 0.0f)
-    {
-    }
+    explicit AllPassFilter(size_t length) : buffer(length, 0.0f) {}
 
     float Process(float input)
     {

@@ -52,7 +52,7 @@ bool OverlapsAnAccent(double blockStart, double blockSeconds, const LevelPlan& p
 {
     return std::any_of(plan.accents.begin(), plan.accents.end(), [&](const Accent& accent) {
         return blockStart + blockSeconds > accent.time - accentLead &&
-            blockStart < accent.time + accentSpan;
+               blockStart < accent.time + accentSpan;
     });
 }
 
@@ -157,9 +157,8 @@ bool ReportLevels(const DecodedLevels& levels, const LevelPlan& plan)
             LevelsBetweenAccents(levels, plan, section.start, section.end);
         if (name == "drop" || name == "drop2") {
             const std::string what = name + " sits at 0.3-0.6 between accents (10% to 90%)";
-            passed &=
-                Check(what.c_str(),
-                      Quantile(range, 0.1) >= grooveLow && Quantile(range, 0.9) <= grooveHigh);
+            passed &= Check(what.c_str(), Quantile(range, 0.1) >= grooveLow &&
+                                              Quantile(range, 0.9) <= grooveHigh);
         }
         if (name == "break") {
             passed &= Check("break stays under 0.2",

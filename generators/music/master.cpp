@@ -111,9 +111,8 @@ std::vector<float> CeilingCurve(size_t frames, const LevelPlan& plan)
             if (t > closes)
                 open = 1.0 - (t - closes) / accentClose;
             float& here = ceiling[static_cast<size_t>(frame)];
-            here = std::max(
-                here,
-                here + (accent.ceiling - here) * static_cast<float>(std::clamp(open, 0.0, 1.0)));
+            here = std::max(here, here + (accent.ceiling - here) *
+                                             static_cast<float>(std::clamp(open, 0.0, 1.0)));
         }
     }
     return ceiling;

@@ -7,10 +7,7 @@ namespace music {
 
 class NoiseSource {
 public:
-    explicit NoiseSource(uint32_t seed)
-        : state(seed != 0 ? seed : 1u)
-    {
-    }
+    explicit NoiseSource(uint32_t seed) : state(seed != 0 ? seed : 1u) {}
 
     // Uniform in [-1, 1).
     float Next()

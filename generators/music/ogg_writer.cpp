@@ -20,10 +20,7 @@ constexpr size_t chunkFrames = 4096;
 
 class OggFileWriter {
 public:
-    explicit OggFileWriter(std::FILE* file)
-        : file(file)
-    {
-    }
+    explicit OggFileWriter(std::FILE* file) : file(file) {}
 
     bool WritePages(ogg_stream_state& stream, bool flush)
     {

@@ -9,10 +9,7 @@ namespace music {
 
 class SawOscillator {
 public:
-    explicit SawOscillator(double startPhase = 0.0)
-        : phase(startPhase)
-    {
-    }
+    explicit SawOscillator(double startPhase = 0.0) : phase(startPhase) {}
 
     float Next(double hz)
     {
@@ -44,10 +41,7 @@ private:
 
 class SineOscillator {
 public:
-    explicit SineOscillator(double startPhase = 0.0)
-        : phase(startPhase)
-    {
-    }
+    explicit SineOscillator(double startPhase = 0.0) : phase(startPhase) {}
 
     float Next(double hz)
     {

@@ -11,11 +11,7 @@ struct StereoBuffer {
     std::vector<float> left;
     std::vector<float> right;
 
-    explicit StereoBuffer(size_t frames)
-        : left(frames, 0.0f)
-        , right(frames, 0.0f)
-    {
-    }
+    explicit StereoBuffer(size_t frames) : left(frames, 0.0f), right(frames, 0.0f) {}
 
     size_t Frames() const { return left.size(); }
 

@@ -47,15 +47,17 @@ CaptionLayout LayoutAtScale(int scale)
 {
     CaptionLayout layout;
     layout.size = captionPictureSize * scale;
-    layout.outline = OutlineStyle{partyStyle::navy, outlineRadiusX * scale, outlineRadiusY * scale,
-                                  true};
+    layout.outline =
+        OutlineStyle{partyStyle::navy, outlineRadiusX * scale, outlineRadiusY * scale, true};
     const int size = layout.size;
     // The first whole row below the band's top, counted from the picture's top.
-    const int bandTopRow = static_cast<int>(std::ceil(static_cast<float>(size) * (1.0f - bandHigh)));
-    layout.box = TextBox{partyStyle::ColumnFromLeft(size, sideMargin) + layout.outline.radiusX,
-                         bandTopRow + filterMargin * scale + layout.outline.radiusY,
-                         partyStyle::ColumnFromLeft(size, 1.0f - sideMargin) - layout.outline.radiusX,
-                         partyStyle::RowFromBottom(size, bandLow) - layout.outline.radiusY};
+    const int bandTopRow =
+        static_cast<int>(std::ceil(static_cast<float>(size) * (1.0f - bandHigh)));
+    layout.box =
+        TextBox{partyStyle::ColumnFromLeft(size, sideMargin) + layout.outline.radiusX,
+                bandTopRow + filterMargin * scale + layout.outline.radiusY,
+                partyStyle::ColumnFromLeft(size, 1.0f - sideMargin) - layout.outline.radiusX,
+                partyStyle::RowFromBottom(size, bandLow) - layout.outline.radiusY};
     return layout;
 }
 
@@ -120,8 +122,8 @@ int CountNearKeyPixels(const RgbCanvas& canvas)
         for (int x = 0; x < canvas.Width(); ++x) {
             const Rgb pixel = canvas.At(x, y);
             const bool near = std::abs(pixel.r - key.r) <= nearKeySteps &&
-                std::abs(pixel.g - key.g) <= nearKeySteps &&
-                std::abs(pixel.b - key.b) <= nearKeySteps;
+                              std::abs(pixel.g - key.g) <= nearKeySteps &&
+                              std::abs(pixel.b - key.b) <= nearKeySteps;
             if (near && pixel != key) {
                 ++count;
             }

@@ -6,9 +6,7 @@
 #include <set>
 
 CoverageMap::CoverageMap(int width, int height)
-    : width(width)
-    , height(height)
-    , values(static_cast<std::size_t>(width) * height, 0)
+    : width(width), height(height), values(static_cast<std::size_t>(width) * height, 0)
 {
 }
 
@@ -82,13 +80,12 @@ CoverageMap CoverageMap::Dilated(int radiusX, int radiusY) const
     // The ellipse is taken as one horizontal half-width per row offset.
     std::vector<int> halfWidths;
     for (int dy = -radiusY; dy <= radiusY; ++dy) {
-        const float row =
-            radiusY == 0 ? 0.0f : static_cast<float>(dy) / static_cast<float>(radiusY);
+        const float row = radiusY == 0 ? 0.0f
+                                       : static_cast<float>(dy) / static_cast<float>(radiusY);
         const float span = 1.0f - row * row;
         int halfWidth = 0;
-        while (halfWidth < radiusX &&
-               static_cast<float>((halfWidth + 1) * (halfWidth + 1)) <=
-                   span * radiusX * radiusX + 0.5f) {
+        while (halfWidth < radiusX && static_cast<float>((halfWidth + 1) * (halfWidth + 1)) <=
+                                          span * radiusX * radiusX + 0.5f) {
             ++halfWidth;
         }
         halfWidths.push_back(halfWidth);

@@ -6,10 +6,7 @@
 
 class GrainNoise {
 public:
-    explicit GrainNoise(std::uint32_t seed)
-        : state(seed == 0 ? 1u : seed)
-    {
-    }
+    explicit GrainNoise(std::uint32_t seed) : state(seed == 0 ? 1u : seed) {}
 
     // Next value, evenly spread over [-amplitude, amplitude].
     int Next(int amplitude)

@@ -24,9 +24,9 @@ void PaintMoire(RgbCanvas& canvas)
                 std::hypot(static_cast<float>(x) - 70.0f, static_cast<float>(y) - 60.0f);
             const float second =
                 std::hypot(static_cast<float>(x) - 190.0f, static_cast<float>(y) - 100.0f);
-            const float ring = std::max(
-                std::pow(0.5f + 0.5f * std::cos(2.0f * pi * first / ringPeriod), 6.0f),
-                std::pow(0.5f + 0.5f * std::cos(2.0f * pi * second / ringPeriod), 6.0f));
+            const float ring =
+                std::max(std::pow(0.5f + 0.5f * std::cos(2.0f * pi * first / ringPeriod), 6.0f),
+                         std::pow(0.5f + 0.5f * std::cos(2.0f * pi * second / ringPeriod), 6.0f));
             canvas.At(x, y) =
                 Mix(partyStyle::cream, partyStyle::lilac, static_cast<int>(ring * 190.0f));
         }

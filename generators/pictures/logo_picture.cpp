@@ -64,8 +64,8 @@ std::vector<int> InsideDistances(const std::vector<bool>& inside)
         const int nx = x + dx;
         const int ny = y + dy;
         const int neighbour = (nx < 0 || ny < 0 || nx >= size || ny >= size)
-            ? 0
-            : distance[static_cast<std::size_t>(ny * size + nx)];
+                                  ? 0
+                                  : distance[static_cast<std::size_t>(ny * size + nx)];
         int& here = distance[static_cast<std::size_t>(y * size + x)];
         here = std::min(here, neighbour + step);
     };

@@ -22,9 +22,9 @@ bool WritePng(const RgbCanvas& canvas, const std::string& path)
     ILuint image = 0;
     ilGenImages(1, &image);
     ilBindImage(image);
-    const bool saved = ilTexImage(canvas.Width(), canvas.Height(), 1, 3, IL_RGB, IL_UNSIGNED_BYTE,
-                                  bytes.data()) &&
-                       ilSaveImage(path.c_str());
+    const bool saved =
+        ilTexImage(canvas.Width(), canvas.Height(), 1, 3, IL_RGB, IL_UNSIGNED_BYTE, bytes.data()) &&
+        ilSaveImage(path.c_str());
     ilDeleteImages(1, &image);
     return saved;
 }

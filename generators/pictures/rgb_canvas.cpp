@@ -30,9 +30,7 @@ Rgb Mix(Rgb from, Rgb to, int weight)
 }
 
 RgbCanvas::RgbCanvas(int width, int height, Rgb fill)
-    : width(width)
-    , height(height)
-    , pixels(static_cast<std::size_t>(width) * height, fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill)
 {
 }
 

@@ -28,8 +28,8 @@ BlockShape MeasureBlock(FontFace& font, const std::vector<std::string>& lines, i
         }
         const int baseline = static_cast<int>(index) * pitch;
         shape.top = first ? baseline + ink.top : std::min(shape.top, baseline + ink.top);
-        shape.bottom =
-            first ? baseline + ink.bottom : std::max(shape.bottom, baseline + ink.bottom);
+        shape.bottom = first ? baseline + ink.bottom
+                             : std::max(shape.bottom, baseline + ink.bottom);
         shape.widest = std::max(shape.widest, ink.Width());
         first = false;
     }

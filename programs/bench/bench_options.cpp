@@ -6,8 +6,7 @@
 #include "cli/long_options.h"
 #include "cli/number_text.h"
 
-bool ParseBenchOptions(int argc, const char* const* argv, BenchOptions& options,
-                       std::string& error)
+bool ParseBenchOptions(int argc, const char* const* argv, BenchOptions& options, std::string& error)
 {
     enum { frames, level, help };
     const std::vector<LongOption> table = {{"frames", true}, {"level", true}, {"help", false}};
@@ -16,8 +15,8 @@ bool ParseBenchOptions(int argc, const char* const* argv, BenchOptions& options,
             options.help = true;
         } else if (option == frames) {
             if (!ParseWholeNumber(value, 1, maxBenchFrames, options.frames)) {
-                return "--frames wants a whole number from 1 to " +
-                       std::to_string(maxBenchFrames) + ", not '" + value + "'";
+                return "--frames wants a whole number from 1 to " + std::to_string(maxBenchFrames) +
+                       ", not '" + value + "'";
             }
         } else {
             double parsed = 0.0;
@@ -37,7 +36,8 @@ std::string BenchUsage()
            "Run it from the repository root (it reads ./data) on a display.\n"
            "\n"
            "  --frames N  frames timed per show time and way of drawing, 1 to " +
-           std::to_string(maxBenchFrames) + "\n"
+           std::to_string(maxBenchFrames) +
+           "\n"
            "              (default 200)\n"
            "  --level L   music level every frame is drawn with, 0 to 1 (default 0.5)\n"
            "  --help      show this text\n"

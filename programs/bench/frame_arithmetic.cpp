@@ -6,8 +6,8 @@
 #include "intro/frame_math.h"
 #include "intro/point_field_math.h"
 
-double FrameArithmetic(
-    float t, float level, const unsigned char* logoPixels, std::size_t logoPixelCount)
+double FrameArithmetic(float t, float level, const unsigned char* logoPixels,
+                       std::size_t logoPixelCount)
 {
     double sum = 0.0;
     for (int row = 0; row < pointRowCount; ++row) {
@@ -25,8 +25,8 @@ double FrameArithmetic(
             const unsigned char red = LogoRed(logoPixels, logoPixelCount, row, column);
             const float wave = CellWave(rowPhase, row, column, t);
             const CellColour colour = CellColourAt(t, red, column, wave);
-            sum += CellBob(row, column, bobFactor) + CellHeight(red, wave, level) + colour.grey
-                + colour.alpha;
+            sum += CellBob(row, column, bobFactor) + CellHeight(red, wave, level) + colour.grey +
+                   colour.alpha;
         }
     }
 

@@ -12,15 +12,16 @@ namespace {
 
 constexpr int untimedFrames = 3;
 
-template <typename DrawOne> double MillisecondsPerFrame(int frames, DrawOne drawOne)
+template <typename DrawOne>
+double MillisecondsPerFrame(int frames, DrawOne drawOne)
 {
     for (int i = 0; i < untimedFrames; ++i)
         drawOne();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i)
         drawOne();
-    const std::chrono::duration<double, std::milli> elapsed
-        = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> elapsed =
+        std::chrono::steady_clock::now() - start;
     return elapsed.count() / frames;
 }
 

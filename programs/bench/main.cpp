@@ -41,7 +41,8 @@ void PrintCosts(const char* label, const FrameCosts& costs, double timesSummed)
     const double shown = costs.shownMs / timesSummed;
     const double recorded = costs.recordedMs / timesSummed;
     std::printf("%7s %9.1f %9.2f %10.2f %11.2f %8.3f %10.2f\n", label, 1000.0 / shown, shown,
-        costs.issuedMs / timesSummed, recorded, costs.arithmeticMs / timesSummed, shown - recorded);
+                costs.issuedMs / timesSummed, recorded, costs.arithmeticMs / timesSummed,
+                shown - recorded);
 }
 
 void PrintMethod()
@@ -102,8 +103,9 @@ int main(int argc, char** argv)
     show->CloseSound();
 
     std::printf("zizidi-bench on %s (OpenGL %s), %d frames per time and way, level %.2f\n",
-        reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-        reinterpret_cast<const char*>(glGetString(GL_VERSION)), options.frames, options.level);
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                reinterpret_cast<const char*>(glGetString(GL_VERSION)), options.frames,
+                options.level);
     if (sinceLaunch >= 0.0)
         std::printf(
             "start-up: %.3f s from launch to the first shown frame (%.3f s of it before main)\n",
@@ -112,7 +114,7 @@ int main(int argc, char** argv)
         std::printf("start-up: %.3f s from main to the first shown frame\n", sinceMain.count());
 
     std::printf("\n%7s %9s %9s %10s %11s %8s %10s\n", "t (s)", "frames/s", "shown ms", "issued ms",
-        "our CPU ms", "math ms", "driver ms");
+                "our CPU ms", "math ms", "driver ms");
     FrameCosts total{};
     for (float t : benchTimes) {
         const FrameCosts costs = TimeFrames(*show, t, options.level, options.frames);
@@ -126,7 +128,7 @@ int main(int argc, char** argv)
     const double peakMemory = PeakResidentMebibytes();
     if (peakMemory >= 0.0)
         std::printf("\npeak resident memory: %.0f MiB (start-up and every frame timed above)\n",
-            peakMemory);
+                    peakMemory);
     PrintMethod();
 
     glfw2::Terminate();

@@ -42,10 +42,9 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions& opti
                          std::string& error)
 {
     enum { fps, out, from, to, size, crf, frames, help, loudness };
-    const std::vector<LongOption> table = {{"fps", true},  {"out", true},     {"from", true},
-                                           {"to", true},   {"size", true},    {"crf", true},
-                                           {"frames", false}, {"help", false},
-                                           {"loudness", true}};
+    const std::vector<LongOption> table = {{"fps", true},     {"out", true},   {"from", true},
+                                           {"to", true},      {"size", true},  {"crf", true},
+                                           {"frames", false}, {"help", false}, {"loudness", true}};
     const auto take = [&options, &table](int option, const std::string& value) -> std::string {
         if (option == help) {
             options.help = true;
@@ -70,8 +69,8 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions& opti
         } else if (option == loudness) {
             if (!ParseLoudness(value, options.loudness)) {
                 return "--loudness wants LUFS from " + std::to_string(int(lowestLoudness)) +
-                       " to " + std::to_string(int(highestLoudness)) + " or 'off', not '" +
-                       value + "'";
+                       " to " + std::to_string(int(highestLoudness)) + " or 'off', not '" + value +
+                       "'";
             }
         } else if (option == out) {
             if (value.empty())
@@ -106,13 +105,17 @@ std::string CaptureUsage()
            "Run it from the directory that holds data/.\n"
            "\n"
            "  --size WxH   frame size in pixels, even numbers (default " +
-           std::to_string(defaultWidth) + "x" + std::to_string(defaultHeight) + "); the show is\n"
+           std::to_string(defaultWidth) + "x" + std::to_string(defaultHeight) +
+           "); the show is\n"
            "               drawn at that size, 4:3, centred between black bars when the\n"
            "               frame is wider or taller\n"
-           "  --fps N      frames per second, 1 to " + std::to_string(maxFps) + " (default " +
-           std::to_string(offlineFps) + ")\n"
-           "  --crf N      H.264 quality, " + std::to_string(minCrf) + " (best) to " +
-           std::to_string(maxCrf) + " (default " + std::to_string(defaultCrf) + ")\n"
+           "  --fps N      frames per second, 1 to " +
+           std::to_string(maxFps) + " (default " + std::to_string(offlineFps) +
+           ")\n"
+           "  --crf N      H.264 quality, " +
+           std::to_string(minCrf) + " (best) to " + std::to_string(maxCrf) + " (default " +
+           std::to_string(defaultCrf) +
+           ")\n"
            "  --out PATH   the video file (default zizidi.mp4): H.264 High with AAC at\n"
            "               320 kbit/s, or with lossless FLAC when PATH ends in .mkv; with\n"
            "               PNG frames the directory for them (default zizidi-frames)\n"

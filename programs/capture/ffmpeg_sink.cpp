@@ -94,7 +94,8 @@ public:
             error = "ffmpeg had not finished " + std::to_string(grace->Seconds()) +
                     " s after the stop; it was ended, and the video with it";
         } else if (!framesWritten || !musicWritten) {
-            error = "ffmpeg stopped taking " + std::string(framesWritten ? "the music: " : "frames: ") +
+            error = "ffmpeg stopped taking " +
+                    std::string(framesWritten ? "the music: " : "frames: ") +
                     (framesWritten ? musicError : writeError);
             if (gaveUp)
                 error += "; it was ended, and the video with it";
@@ -200,22 +201,20 @@ std::vector<std::string> FfmpegArguments(const std::string& ffmpegPath, const Ff
     const VideoSettings& video = job.video;
     const std::string size = std::to_string(video.width) + "x" + std::to_string(video.height);
     std::vector<std::string> arguments = {
-        ffmpegPath, "-hide_banner", "-loglevel", "error", "-nostats", "-y",
-        "-f", "rawvideo", "-pixel_format", "rgb24", "-video_size", size,
-        "-framerate", std::to_string(video.fps), "-i", "pipe:0",
+        ffmpegPath, "-hide_banner", "-loglevel", "error", "-nostats", "-y", "-f", "rawvideo",
+        "-pixel_format", "rgb24", "-video_size", size, "-framerate", std::to_string(video.fps),
+        "-i", "pipe:0",
         // The music's layout is given, so ffmpeg need not read ahead of the frames to learn it.
-        "-probesize", "32", "-analyzeduration", "0",
-        "-f", "s16le", "-ar", std::to_string(musicFramesPerSecond), "-ac", "2",
-        "-i", "pipe:" + std::to_string(audioInput),
-        "-map", "0:v", "-map", "1:a",
+        "-probesize", "32", "-analyzeduration", "0", "-f", "s16le", "-ar",
+        std::to_string(musicFramesPerSecond), "-ac", "2", "-i",
+        "pipe:" + std::to_string(audioInput), "-map", "0:v", "-map", "1:a",
         // The conversion and the tags say BT.709, as players assume for HD video.
         "-vf", "vflip,scale=out_color_matrix=bt709:out_range=tv,format=yuv420p",
         // On the show's frames the fast preset matches medium's quality and size at the same
         // rate factor with a sixth less encoding work, which the renderer needs more.
-        "-c:v", "libx264", "-preset", "fast", "-profile:v", "high",
-        "-crf", std::to_string(video.crf),
-        "-colorspace", "bt709", "-color_primaries", "bt709", "-color_trc", "bt709",
-        "-color_range", "tv"};
+        "-c:v", "libx264", "-preset", "fast", "-profile:v", "high", "-crf",
+        std::to_string(video.crf), "-colorspace", "bt709", "-color_primaries", "bt709",
+        "-color_trc", "bt709", "-color_range", "tv"};
     if (IsMatroskaPath(outPath)) {
         arguments.insert(arguments.end(), {"-c:a", "flac"});
     } else {
@@ -234,8 +233,9 @@ bool IsMatroskaPath(const std::string& outPath)
 {
     const size_t length = std::strlen(matroskaExtension);
     return outPath.size() > length &&
-           std::equal(outPath.end() - length, outPath.end(), matroskaExtension,
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+           std::equal(outPath.end() - length, outPath.end(), matroskaExtension, [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
 }
 
 std::string FfmpegSizeProblem(int width, int height)
@@ -243,7 +243,8 @@ std::string FfmpegSizeProblem(int width, int height)
     if (width > x264LargestSide || height > x264LargestSide)
         return "the H.264 encoder takes at most " + std::to_string(x264LargestSide) +
                " pixels a side";
-    if (imageCheckBytesPerPixel * (width + imageCheckMargin) * (height + imageCheckMargin) >= INT_MAX)
+    if (imageCheckBytesPerPixel * (width + imageCheckMargin) * (height + imageCheckMargin) >=
+        INT_MAX)
         return "ffmpeg takes frames only while (width + 128) x (height + 128) stays under " +
                std::to_string((int64_t(INT_MAX) + 1) / imageCheckBytesPerPixel);
     return "";

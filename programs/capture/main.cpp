@@ -58,9 +58,8 @@ MasteredMusic MasterMusic(const DecodedMusic& music, const CaptureOptions& optio
     std::printf("Music: %.1f LUFS, true peak %.1f dBTP", mastered.before.integrated,
                 mastered.before.truePeak);
     if (options.loudness) {
-        std::printf("; %+.1f dB, %d peaks limited: %.1f LUFS, true peak %.1f dBTP\n",
-                    mastered.gain, mastered.limitedPeaks, mastered.after.integrated,
-                    mastered.after.truePeak);
+        std::printf("; %+.1f dB, %d peaks limited: %.1f LUFS, true peak %.1f dBTP\n", mastered.gain,
+                    mastered.limitedPeaks, mastered.after.integrated, mastered.after.truePeak);
     } else {
         std::printf(", kept as it is (--loudness off)\n");
     }
@@ -73,8 +72,9 @@ void CloseWithin(OffscreenShow& show, std::chrono::seconds limit, int exitCode)
 {
     std::thread([limit, exitCode] {
         std::this_thread::sleep_for(limit);
-        std::fputs("zizidi-capture: the display did not answer at the end; the output is complete\n",
-                   stderr);
+        std::fputs(
+            "zizidi-capture: the display did not answer at the end; the output is complete\n",
+            stderr);
         EndByStopSignal();
         _exit(exitCode);
     }).detach();
@@ -175,8 +175,7 @@ bool WriteOldestFrame(OffscreenShow& show, CaptureOutput& output, ProgressLine& 
 // Draws the range's frames and writes every one drawn; frame ends where the drawing stopped: at
 // the range's end, or earlier after a stop request.
 EarlyExit DrawAndWriteFrames(OffscreenShow& show, CaptureOutput& output, const DecodedMusic& music,
-                             const CaptureOptions& options, const FrameRange& range,
-                             int64_t& frame)
+                             const CaptureOptions& options, const FrameRange& range, int64_t& frame)
 {
     std::string error;
     ProgressLine progress(stderr, range.end - range.first);
@@ -209,8 +208,7 @@ int Finish(OffscreenShow& show, CaptureOutput& output, const CaptureOptions& opt
                      "zizidi-capture: stopped after %lld of %lld frames, up to %.3f s of video, "
                      "all of them written\n",
                      static_cast<long long>(frame - range.first),
-                     static_cast<long long>(range.end - range.first),
-                     double(frame) / options.fps);
+                     static_cast<long long>(range.end - range.first), double(frame) / options.fps);
     }
     // The output is kept whole even when the lines about it were lost; the exit code says they were.
     const int exitCode = StandardOutputWritten(programName) ? 0 : exitFailed;

@@ -31,8 +31,7 @@ OffscreenTarget::Outcome OffscreenShow::Open(int frameWidth, int frameHeight, st
         return OffscreenTarget::Outcome::unavailable;
     }
     const PixelRect picture = FitFourByThree(frameWidth, frameHeight);
-    const OffscreenTarget::Outcome outcome =
-        target.Create(frameWidth, frameHeight, picture, error);
+    const OffscreenTarget::Outcome outcome = target.Create(frameWidth, frameHeight, picture, error);
     if (outcome != OffscreenTarget::Outcome::ready)
         return outcome;
     show->SetPixelScale(PixelScale(picture));

@@ -19,8 +19,7 @@ void ClearGlErrors()
 }  // namespace
 
 OffscreenTarget::Outcome OffscreenTarget::Create(int width, int height,
-                                                 const PixelRect& pictureArea,
-                                                 std::string& error)
+                                                 const PixelRect& pictureArea, std::string& error)
 {
     frameWidth = width;
     frameHeight = height;
@@ -81,8 +80,7 @@ OffscreenTarget::Outcome OffscreenTarget::MakeSlot(int slot, std::string& error)
     glDrawBuffer(GL_COLOR_ATTACHMENT0);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        error = "the GL driver cannot render into a " + SizeText() +
-                " RGBA framebuffer with depth";
+        error = "the GL driver cannot render into a " + SizeText() + " RGBA framebuffer with depth";
         return Outcome::unavailable;
     }
     return Outcome::ready;

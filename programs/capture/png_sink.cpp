@@ -18,8 +18,12 @@ class PngSink : public FrameSink {
 public:
     PngSink(std::string directory, int width, int height, const DecodedMusic& music,
             const FrameRange& range, int fps)
-        : directory(std::move(directory)), width(width), height(height), music(music),
-          range(range), fps(fps)
+        : directory(std::move(directory)),
+          width(width),
+          height(height),
+          music(music),
+          range(range),
+          fps(fps)
     {
     }
 
@@ -38,8 +42,8 @@ public:
         const int64_t firstMusicFrame = MusicFrameOfFrame(range.first, fps);
         const int64_t musicFrames =
             MusicFrameOfFrame(range.first + frameNumber, fps) - firstMusicFrame;
-        return WriteWav(directory + "/" + frameDirectoryMusic, music, firstMusicFrame,
-                        musicFrames, error);
+        return WriteWav(directory + "/" + frameDirectoryMusic, music, firstMusicFrame, musicFrames,
+                        error);
     }
 
 private:
@@ -69,9 +73,9 @@ bool WritePngFrame(const std::string& path, int width, int height, const unsigne
     // them upright.
     const bool made = ilTexImage(width, height, 1, capturePixelBytes, IL_RGB, IL_UNSIGNED_BYTE,
                                  const_cast<unsigned char*>(rgb));
-    const bool written = made && WriteWholeFile(path, [](FILE* file) {
-        return ilSaveF(IL_PNG, file) > 0;
-    }, error);
+    const bool written = made &&
+                         WriteWholeFile(
+                             path, [](FILE* file) { return ilSaveF(IL_PNG, file) > 0; }, error);
     ilDeleteImages(1, &image);
     if (!made)
         error = "cannot write " + path + ": the picture could not be encoded";

@@ -38,7 +38,7 @@ void ProgressLine::Draw()
 void ProgressLine::Finish()
 {
     const double elapsed = Seconds(Clock::now() - start);
-    std::fprintf(terminal, "\r%lld frames in %.1f s (%.2f fps)%20s\n",
-                 static_cast<long long>(done), elapsed, elapsed > 0 ? done / elapsed : 0.0, "");
+    std::fprintf(terminal, "\r%lld frames in %.1f s (%.2f fps)%20s\n", static_cast<long long>(done),
+                 elapsed, elapsed > 0 ? done / elapsed : 0.0, "");
     std::fflush(terminal);
 }

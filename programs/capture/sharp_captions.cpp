@@ -57,8 +57,7 @@ unsigned UploadMipmapped(const std::vector<unsigned char>& rgba, int side)
     glBindTexture(GL_TEXTURE_2D, texture);
     imagelib::SetMipmappedTextureParameters();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA8, side, side, GL_RGBA, GL_UNSIGNED_BYTE,
-                      rgba.data());
+    gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA8, side, side, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindTexture(GL_TEXTURE_2D, GLuint(bound));
     return texture;
 }

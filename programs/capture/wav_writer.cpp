@@ -49,7 +49,10 @@ bool WriteWav(const std::string& path, const DecodedMusic& music, int64_t firstF
         }
     }
 
-    return WriteWholeFile(path, [&bytes](FILE* file) {
-        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    }, error);
+    return WriteWholeFile(
+        path,
+        [&bytes](FILE* file) {
+            return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        },
+        error);
 }

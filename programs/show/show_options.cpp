@@ -23,8 +23,8 @@ constexpr bool slashQuestionMarkAsksForHelp = false;
 #endif
 
 const std::vector<LongOption> optionTable = {
-    {"window", false}, {"desktop", false}, {"loop", false},   {"monitor", true},
-    {"list-monitors", false}, {"help", false}, {"version", false},
+    {"window", false},        {"desktop", false}, {"loop", false},    {"monitor", true},
+    {"list-monitors", false}, {"help", false},    {"version", false},
 };
 
 // The options that start the show, which --list-monitors is instead of.
@@ -37,8 +37,8 @@ bool RunsTheShow(int option)
 std::string Refusal(const CommandLineItem& item)
 {
     using Kind = CommandLineItem::Kind;
-    const std::string name =
-        item.option >= 0 ? std::string("--") + optionTable[item.option].name : "";
+    const std::string name = item.option >= 0 ? std::string("--") + optionTable[item.option].name
+                                              : "";
     switch (item.kind) {
     case Kind::operand:
         return programName + ": unexpected argument '" + item.text + "'";
@@ -78,8 +78,8 @@ OptionsOutcome ParseShowOptions(int argc, const char* const* argv, ShowOptions& 
             return OptionsOutcome::badUsage;
         }
         if (item.option == window || item.option == desktop) {
-            const ScreenChoice choice =
-                item.option == window ? ScreenChoice::window : ScreenChoice::desktop;
+            const ScreenChoice choice = item.option == window ? ScreenChoice::window
+                                                              : ScreenChoice::desktop;
             if (options.screen != ScreenChoice::fullScreen800x600 && options.screen != choice) {
                 message = CannotCombine(window, desktop);
                 return OptionsOutcome::badUsage;
@@ -121,34 +121,35 @@ std::string ShowUsageLine()
 
 std::string ShowHelp()
 {
-    return ShowUsageLine() + "\n"
-        "The moirafest 05 invitation intro by Drav+512: 107 seconds of music-driven\n"
-        "pictures.\n"
-        "\n"
-        "  --window         show it in an 800x600 window on the desktop (on a scaled\n"
-        "                   desktop as large as 800x600 looks there, drawn sharp)\n"
-        "  --desktop        full screen at the monitor's current resolution, no mode\n"
-        "                   change; the 4:3 picture as large as fits, centred, with\n"
-        "                   black bars\n"
-        "  --monitor N      run on monitor N (1 is the primary; see --list-monitors),\n"
-        "                   full screen or, with --window, in a window centred on it\n"
-        "  --list-monitors  print each monitor's number, name, current mode and\n"
-        "                   position, and exit\n"
-        "  --loop           start again from the beginning whenever the show ends\n"
-        "  --help           print this help and exit\n"
-        "  --version        print the version and exit\n"
-        "\n"
-        "Without options the show switches the primary monitor to 800x600 and runs full\n"
-        "screen; where that mode is missing it draws the 4:3 picture centred with black\n"
-        "bars. At any size the picture looks the same, only sharper.\n"
-        "\n"
-        "Keys: Escape ends the show; closing the window ends it too. " +
-        StopRequestsHelp() + "\n" + PlacesHelp() +
-        "\n"
-        "Exit status: 0 after a normal end (time up, Escape or closing the window),\n"
-        "1 when the show cannot start (the log says why), 2 for a bad command line or\n"
-        "a monitor that does not exist;\n" +
-        StopExitStatusHelp();
+    return ShowUsageLine() +
+           "\n"
+           "The moirafest 05 invitation intro by Drav+512: 107 seconds of music-driven\n"
+           "pictures.\n"
+           "\n"
+           "  --window         show it in an 800x600 window on the desktop (on a scaled\n"
+           "                   desktop as large as 800x600 looks there, drawn sharp)\n"
+           "  --desktop        full screen at the monitor's current resolution, no mode\n"
+           "                   change; the 4:3 picture as large as fits, centred, with\n"
+           "                   black bars\n"
+           "  --monitor N      run on monitor N (1 is the primary; see --list-monitors),\n"
+           "                   full screen or, with --window, in a window centred on it\n"
+           "  --list-monitors  print each monitor's number, name, current mode and\n"
+           "                   position, and exit\n"
+           "  --loop           start again from the beginning whenever the show ends\n"
+           "  --help           print this help and exit\n"
+           "  --version        print the version and exit\n"
+           "\n"
+           "Without options the show switches the primary monitor to 800x600 and runs full\n"
+           "screen; where that mode is missing it draws the 4:3 picture centred with black\n"
+           "bars. At any size the picture looks the same, only sharper.\n"
+           "\n"
+           "Keys: Escape ends the show; closing the window ends it too. " +
+           StopRequestsHelp() + "\n" + PlacesHelp() +
+           "\n"
+           "Exit status: 0 after a normal end (time up, Escape or closing the window),\n"
+           "1 when the show cannot start (the log says why), 2 for a bad command line or\n"
+           "a monitor that does not exist;\n" +
+           StopExitStatusHelp();
 }
 
 std::string ShowVersion(const std::string& version)

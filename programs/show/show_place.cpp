@@ -49,8 +49,7 @@ std::string InstalledDataRoot(const std::string& executablePath, const std::stri
 }
 
 ShowPlace ChooseShowPlace(bool dataInWorkingDirectory, bool workingDirectoryKeepsLog,
-                          const std::string& installedDataRoot,
-                          const std::string& userLogDirectory)
+                          const std::string& installedDataRoot, const std::string& userLogDirectory)
 {
     if (dataInWorkingDirectory)
         return {"", workingDirectoryKeepsLog ? "" : userLogDirectory};
@@ -63,9 +62,9 @@ void SettleShowPlace()
 {
     PlaceLogIn("");
     const bool dataHere = HoldsShowData(".");
-    const ShowPlace place =
-        ChooseShowPlace(dataHere, dataHere && WorkingDirectoryKeepsLog(),
-                        dataHere ? std::string() : FindInstalledData(), UserLogDirectory());
+    const ShowPlace place = ChooseShowPlace(dataHere, dataHere && WorkingDirectoryKeepsLog(),
+                                            dataHere ? std::string() : FindInstalledData(),
+                                            UserLogDirectory());
     std::error_code error;
     if (!place.dataRoot.empty()) {
         fs::current_path(fs::u8path(place.dataRoot), error);

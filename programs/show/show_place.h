@@ -13,7 +13,8 @@ bool HoldsShowData(const std::string& directory);
 // The directory holding the installed "data": dataFromProgram taken from the executable's own
 // directory, made plain ("/usr/bin/zizidi" and "../share/zizidi" give "/usr/share/zizidi").
 // UTF-8 in and out.
-std::string InstalledDataRoot(const std::string& executablePath, const std::string& dataFromProgram);
+std::string InstalledDataRoot(const std::string& executablePath,
+                              const std::string& dataFromProgram);
 
 // Where a run reads and logs; "" stands for the working directory as it is.
 struct ShowPlace {

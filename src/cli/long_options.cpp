@@ -88,8 +88,7 @@ CommandLineItem LongOptionReader::Next()
 std::string RefusalOf(const CommandLineItem& item, const std::vector<LongOption>& options)
 {
     using Kind = CommandLineItem::Kind;
-    const std::string name =
-        item.option >= 0 ? std::string("--") + options[item.option].name : "";
+    const std::string name = item.option >= 0 ? std::string("--") + options[item.option].name : "";
     switch (item.kind) {
     case Kind::option:
     case Kind::end:

@@ -70,8 +70,7 @@ bool ParseWholeNumber(const std::string& text, int lowest, int highest, int& val
     return true;
 }
 
-bool ParseWholeNumberPair(const std::string& text, int lowest, int highest, int& first,
-                          int& second)
+bool ParseWholeNumberPair(const std::string& text, int lowest, int highest, int& first, int& second)
 {
     const size_t x = text.find('x');
     int parsedFirst = 0, parsedSecond = 0;

@@ -13,4 +13,5 @@ struct SyncPoint {
     char name[syncNameSize];
     uint32_t pcmOffset;
 };
-static_assert(sizeof(SyncPoint) == syncRecordSize, "a record lies in memory as it lies in the file");
+static_assert(sizeof(SyncPoint) == syncRecordSize,
+              "a record lies in memory as it lies in the file");

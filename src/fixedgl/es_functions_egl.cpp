@@ -10,9 +10,9 @@ const char* LoadEsFunctions(EsFunctions& functions)
 {
     if (eglGetCurrentContext() == EGL_NO_CONTEXT)
         return "a current EGL context";
-#define FIXEDGL_ES_LOAD(result, name, parameters)                                              \
+#define FIXEDGL_ES_LOAD(result, name, parameters)                                           \
     functions.name = reinterpret_cast<result(*) parameters>(eglGetProcAddress("gl" #name)); \
-    if (!functions.name)                                                                     \
+    if (!functions.name)                                                                    \
         return "gl" #name;
     FIXEDGL_ES_FUNCTIONS(FIXEDGL_ES_LOAD)
 #undef FIXEDGL_ES_LOAD

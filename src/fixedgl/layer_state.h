@@ -113,7 +113,6 @@ struct LayerState {
     Program texturedProgram;
     EsUint vertexBuffer = 0;
     EsUint vertexArray = 0;
-
 };
 
 // The one layer of this process.

@@ -53,8 +53,8 @@ void glPushMatrix()
     if (!layer.started)
         return;
     std::vector<Matrix>& stack = CurrentStack(layer);
-    const std::size_t depth =
-        layer.current.matrixMode == GL_PROJECTION ? projectionStackDepth : modelViewStackDepth;
+    const std::size_t depth = layer.current.matrixMode == GL_PROJECTION ? projectionStackDepth
+                                                                        : modelViewStackDepth;
     if (stack.size() < depth)
         stack.push_back(stack.back());
 }

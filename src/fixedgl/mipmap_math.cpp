@@ -28,9 +28,10 @@ std::vector<unsigned char> HalveRgbaImage(const std::vector<unsigned char>& pixe
             for (int channel = 0; channel < rgbaBytes; ++channel) {
                 unsigned value;
                 if (width > 1 && height > 1)
-                    value = (at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
-                             at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel) +
-                             2) / 4;
+                    value =
+                        (at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                         at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel) + 2) /
+                        4;
                 else if (width > 1)
                     value = (at(2 * x, y, channel) + at(2 * x + 1, y, channel)) / 2;
                 else

@@ -64,8 +64,7 @@ EsUint CompileShader(EsFunctions& es, EsEnum type, const char* source, std::stri
     return shader;
 }
 
-bool BuildProgram(EsFunctions& es, const char* fragmentSource, Program& program,
-                  std::string& error)
+bool BuildProgram(EsFunctions& es, const char* fragmentSource, Program& program, std::string& error)
 {
     const EsUint vertex = CompileShader(es, esVertexShader, vertexSource, error);
     if (!vertex)

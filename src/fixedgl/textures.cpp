@@ -60,15 +60,14 @@ void glTexEnvi(GLenum target, GLenum name, GLint value)
         SetTextureEnvMode(layer, layer.current.activeUnit, GL_MODULATE);
 }
 
-void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
-                  GLsizei height, GLint border, GLenum format, GLenum type, const GLvoid* pixels)
+void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
+                  GLint border, GLenum format, GLenum type, const GLvoid* pixels)
 {
     LayerState& layer = Layer();
     if (!layer.started || target != GL_TEXTURE_2D)
         return;
     FlushBatch(layer);
-    layer.es.TexImage2D(target, level, internalFormat, width, height, border, format, type,
-                        pixels);
+    layer.es.TexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
 }
 
 // ES has no byte swapping; the show only ever sets GL's default, none.

@@ -22,8 +22,8 @@ void Box::Init(float width, float height, float depth)
     const float top = height * 0.5f, bottom = height * -0.5f;
     const float front = depth * 0.5f, back = depth * -0.5f;
     const Vec3 table[8] = {
-        {left, top, front},  {right, top, front}, {right, bottom, front}, {left, bottom, front},
-        {left, top, back},   {right, top, back},  {right, bottom, back},  {left, bottom, back},
+        {left, top, front}, {right, top, front}, {right, bottom, front}, {left, bottom, front},
+        {left, top, back},  {right, top, back},  {right, bottom, back},  {left, bottom, back},
     };
     for (int corner = 0; corner < 8; ++corner)
         corners[corner] = table[corner];

@@ -171,8 +171,8 @@ const char* TgaProblem(const Header& h)
         typeAndDepthFit = bitsPerPixel == 8 && colourMapType == 1;
         break;
     case 2:  // true colour: DevIL reads 8-bit true colour past its buffer when converting
-        typeAndDepthFit =
-            bitsPerPixel == 15 || bitsPerPixel == 16 || bitsPerPixel == 24 || bitsPerPixel == 32;
+        typeAndDepthFit = bitsPerPixel == 15 || bitsPerPixel == 16 || bitsPerPixel == 24 ||
+                          bitsPerPixel == 32;
         break;
     case 3:  // grey, alone or with alpha
         typeAndDepthFit = bitsPerPixel == 8 || bitsPerPixel == 16;

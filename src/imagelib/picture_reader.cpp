@@ -103,9 +103,11 @@ void ReadAsDevIlDoes(const std::string& bytes, bool bmp, std::vector<uint8_t>& p
     const uint32_t bits = bmp ? BmpBitsPerPixel(bytes) : static_cast<uint8_t>(bytes[tgaBitsAt]);
     const auto tgaType = static_cast<uint8_t>(bytes[tgaImageTypeAt]);
     const bool plainBmp = bmp && BmpCompression(bytes) == bmpRgb;
-    const bool trueColourTga = !bmp && (tgaType == tgaTrueColour || tgaType == tgaTrueColourRunLength);
+    const bool trueColourTga = !bmp &&
+                               (tgaType == tgaTrueColour || tgaType == tgaTrueColourRunLength);
     const bool opaque = plainBmp && bits == 32;
-    const bool fiveBitChannels = (plainBmp && bits == 16) || (trueColourTga && (bits == 15 || bits == 16));
+    const bool fiveBitChannels = (plainBmp && bits == 16) ||
+                                 (trueColourTga && (bits == 15 || bits == 16));
     for (size_t at = 0; at < pixels.size(); at += bytesPerPixel) {
         if (opaque)
             pixels[at + 3] = 255;
@@ -156,7 +158,8 @@ ILboolean ilLoadImage(const char* path)
     if (!file.opened)
         return Fail(IL_COULD_NOT_OPEN_FILE);
     const bool bmp = format == PictureFormat::bmp;
-    if (bmp ? !LooksLikeBmp(file.bytes) : LooksLikeBmp(file.bytes) || file.bytes.size() < tgaHeaderSize)
+    if (bmp ? !LooksLikeBmp(file.bytes)
+            : LooksLikeBmp(file.bytes) || file.bytes.size() < tgaHeaderSize)
         return Fail(IL_INVALID_FILE_HEADER);
 
     int width = 0, height = 0, channels = 0;

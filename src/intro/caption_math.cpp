@@ -14,5 +14,5 @@ int CaptionIndex(float t)
 CaptionOffset CaptionOffsetAt(float t, float level)
 {
     return {float(0.2 * double(level) * std::tan(double(t))),
-        float(double(level) * std::cos(double(t)) + double(pictureHalfSide))};
+            float(double(level) * std::cos(double(t)) + double(pictureHalfSide))};
 }

@@ -14,7 +14,10 @@ constexpr float startupRiseTime = 5.0f;
 constexpr float backgroundGrey = 0.1f;
 constexpr double logoAlphaBase = 0.5;
 
-double Square(double x) { return x * x; }
+double Square(double x)
+{
+    return x * x;
+}
 
 }  // namespace
 
@@ -24,14 +27,20 @@ GridOrbit GridOrbitAt(float t, float level)
     return {float(-40.0 - 50.0 * std::cos(angle)), level, float(-100.0 - 50.0 * std::sin(angle))};
 }
 
-double GridBobFactor(float t) { return 0.5 * std::cos(2.0 * double(t)); }
+double GridBobFactor(float t)
+{
+    return 0.5 * std::cos(2.0 * double(t));
+}
 
 float CellBob(int row, int column, double bobFactor)
 {
     return float(std::sin(double((4 * column) * (4 * row))) * bobFactor);
 }
 
-float GridRowPhase(int row) { return float(Square(double(0.2f) * row)); }
+float GridRowPhase(int row)
+{
+    return float(Square(double(0.2f) * row));
+}
 
 float CellWave(float rowPhase, int row, int column, float t)
 {
@@ -55,7 +64,10 @@ float CellHeight(unsigned char red, float wave, float level)
     return float(double(level) * double(wave) + double(0.01f));
 }
 
-float LogoBrightness(unsigned char red) { return float(0.5 + red * double(0.0015267176f)); }
+float LogoBrightness(unsigned char red)
+{
+    return float(0.5 + red * double(0.0015267176f));
+}
 
 float StartupFactor(float t)
 {

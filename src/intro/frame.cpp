@@ -25,8 +25,8 @@ void IntroScene::Render(const FrameInputs& frame)
     const float frameLevel = FrameLevel(frame.level);
 
     DrawPointField(frame.time, frameLevel, pixelScale);
-    const std::size_t logoPixelCount
-        = std::size_t(pictures.logoTexture.info.Width) * pictures.logoTexture.info.Height;
+    const std::size_t logoPixelCount =
+        std::size_t(pictures.logoTexture.info.Width) * pictures.logoTexture.info.Height;
     DrawColumnGrid(frame.time, frameLevel, logoPixels, logoPixelCount, pictures.greyTextureB,
                    pictures.columnBox);
     if (frame.time < finaleStartTime)

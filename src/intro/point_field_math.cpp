@@ -8,11 +8,17 @@ namespace {
 // From this time on every point brightens, by a quarter per second.
 constexpr float fadeStartTime = 90.0f;
 
-double Square(double x) { return x * x; }
+double Square(double x)
+{
+    return x * x;
+}
 
 }  // namespace
 
-float PointRowPhase(int row, float t) { return float(Square((row + double(t)) * double(0.2f))); }
+float PointRowPhase(int row, float t)
+{
+    return float(Square((row + double(t)) * double(0.2f)));
+}
 
 float PointGrey(float rowPhase, int row, int column, float t, float level)
 {

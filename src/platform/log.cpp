@@ -75,9 +75,8 @@ std::string Formatted(const char* format, va_list values)
 
 void PlaceLogIn(const std::string& directory)
 {
-    place.path = directory.empty()
-                     ? logName
-                     : (std::filesystem::u8path(directory) / logName).u8string();
+    place.path = directory.empty() ? logName
+                                   : (std::filesystem::u8path(directory) / logName).u8string();
     place.noPlaceReason.clear();
 }
 

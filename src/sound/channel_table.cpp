@@ -52,10 +52,9 @@ void ChannelTable::Detach(FSOUND_STREAM* stream)
 
 bool ChannelTable::IsOn(const FSOUND_STREAM* stream) const
 {
-    return std::any_of(channels.begin(), channels.end(),
-                       [stream](const std::atomic<FSOUND_STREAM*>& channel) {
-                           return channel.load() == stream;
-                       });
+    return std::any_of(
+        channels.begin(), channels.end(),
+        [stream](const std::atomic<FSOUND_STREAM*>& channel) { return channel.load() == stream; });
 }
 
 void ChannelTable::Clear()

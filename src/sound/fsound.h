@@ -7,14 +7,14 @@ struct FSOUND_STREAM;
 
 // Called from the audio thread when playback passes a sync point. The result is kept
 // for the caller's own use; playback goes on either way.
-typedef signed char (*FSOUND_STREAMCALLBACK)(FSOUND_STREAM* stream, const char* name,
-                                             int pcmOffset, void* userData);
+typedef signed char (*FSOUND_STREAMCALLBACK)(FSOUND_STREAM* stream, const char* name, int pcmOffset,
+                                             void* userData);
 
 enum : int {
-    FSOUND_OUTPUT_DSOUND = 2,          // the platform's default output
+    FSOUND_OUTPUT_DSOUND = 2,  // the platform's default output
     FSOUND_MIXER_QUALITY_MMXP5 = 6,
-    FSOUND_FREE = -1,                  // any free channel
-    FSOUND_ALL = -3,                   // every channel
+    FSOUND_FREE = -1,  // any free channel
+    FSOUND_ALL = -3,   // every channel
     FSOUND_STEREOPAN = -1,
 };
 

@@ -27,8 +27,7 @@ bool PlayStreamInto(FSOUND_STREAM& stream, int32_t* mixStereo, int frames)
         stream.levels.Feed(piece, count);
         position += unsigned(count);
         stream.positionFrames.store(position, std::memory_order_relaxed);
-        stream.syncPoints.ReportPassed(position, &stream, stream.syncCallback,
-                                       stream.syncUserData);
+        stream.syncPoints.ReportPassed(position, &stream, stream.syncCallback, stream.syncUserData);
         mixStereo += 2 * count;
         frames -= count;
     }

@@ -10,9 +10,7 @@ constexpr std::chrono::milliseconds fullRingWait{5};
 
 }  // namespace
 
-StreamSource::Shared::Shared(const char* path) : path(path ? path : ""), ring(ringCapacityFrames)
-{
-}
+StreamSource::Shared::Shared(const char* path) : path(path ? path : ""), ring(ringCapacityFrames) {}
 
 StreamSource::StreamSource(const char* path)
     : shared(std::make_shared<Shared>(path)), worker(&StreamSource::Work, shared)

@@ -21,7 +21,8 @@ void SyncPointList::PrepareForPlayback()
 void SyncPointList::ReportPassed(unsigned position, FSOUND_STREAM* stream,
                                  FSOUND_STREAMCALLBACK callback, void* userData)
 {
-    for (; nextPoint < points.size() && SyncPointPassed(points[nextPoint].pcmOffset, position); ++nextPoint) {
+    for (; nextPoint < points.size() && SyncPointPassed(points[nextPoint].pcmOffset, position);
+         ++nextPoint) {
         if (callback)
             callback(stream, points[nextPoint].name, int(points[nextPoint].pcmOffset), userData);
     }

@@ -40,7 +40,8 @@ int MostRecentlyPassedIndex(const SyncPoint* records, uint32_t count, unsigned p
     int passed = -1;
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t offset = records[i].pcmOffset;
-        if (SyncPointPassed(offset, playPosition) && (passed < 0 || offset >= records[passed].pcmOffset))
+        if (SyncPointPassed(offset, playPosition) &&
+            (passed < 0 || offset >= records[passed].pcmOffset))
             passed = static_cast<int>(i);
     }
     return passed;

@@ -114,12 +114,12 @@ struct Hostile {
     void (*arrange)();  // done to the working directory first, or null
     const char* environment;
     const char* arguments;
-    bool streamsClosed;       // started with standard input, output and error closed
+    bool streamsClosed;  // started with standard input, output and error closed
     // The output that, once seen, is answered by the signal; "" for 4 s after the start, well
     // into the music's 10 s to open; null for no signal.
     const char* signalAfter;
     int signalNumber;
-    int exitCode;  // or, after a signal, the capture ends by it
+    int exitCode;      // or, after a signal, the capture ends by it
     int limitSeconds;  // from the start, or from the signal
     const char* said;  // in the output, or null
     void (*expectAfter)();
@@ -150,8 +150,7 @@ protected:
     pid_t Start(const Hostile& c)
     {
         const std::string command = std::string(c.streamsClosed ? "exec 0<&- 1>&- 2>&-; " : "") +
-                                    c.environment + " exec '" + ZIZIDI_CAPTURE + "' " +
-                                    c.arguments;
+                                    c.environment + " exec '" + ZIZIDI_CAPTURE + "' " + c.arguments;
         const pid_t child = fork();
         if (child == 0) {
             if (!c.streamsClosed && (!std::freopen("capture.out", "w", stdout) ||
@@ -236,28 +235,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "--frames --from 3 --to 3.1 --out frames", false, "", SIGINT, 0, 3, nullptr,
                 nullptr},
         Hostile{"SigintToAnEncoderThatStopsReading", false, false, StuckEncoder,
-                "PATH=\"$PWD/stuck:$PATH\"", "--from 3 --to 10 --out stuck.mp4", false,
-                "Capturing", SIGINT, 0, 10, "it was ended", NoVideoLeft},
+                "PATH=\"$PWD/stuck:$PATH\"", "--from 3 --to 10 --out stuck.mp4", false, "Capturing",
+                SIGINT, 0, 10, "it was ended", NoVideoLeft},
         Hostile{"SighupToAnEncoderThatStopsReading", false, false, StuckEncoder,
-                "PATH=\"$PWD/stuck:$PATH\"", "--from 3 --to 10 --out stuck.mp4", false,
-                "Capturing", SIGHUP, 0, 10, "it was ended", NoVideoLeft},
+                "PATH=\"$PWD/stuck:$PATH\"", "--from 3 --to 10 --out stuck.mp4", false, "Capturing",
+                SIGHUP, 0, 10, "it was ended", NoVideoLeft},
         Hostile{"OutIntoAMissingFolder", false, true, nullptr, "", "--out missing/x.mp4", false,
                 nullptr, 0, 2, 5, "the folder missing does not exist", nullptr},
-        Hostile{"OutOntoAFolder", false, true, AFolderInTheWay, "", "--out folder", false,
-                nullptr, 0, 2, 5, "folder is a folder", nullptr},
-        Hostile{"OutIntoAReadOnlyPlace", false, true, ReadOnlyPlace, "",
-                "--out read-only/x.mp4", false, nullptr, 0, 2, 5, "read-only/x.mp4: ", nullptr},
-        Hostile{"OutToStandardOutput", false, true, nullptr, "", "--out -", false, nullptr, 0, 2,
-                5, "standard output", nullptr},
+        Hostile{"OutOntoAFolder", false, true, AFolderInTheWay, "", "--out folder", false, nullptr,
+                0, 2, 5, "folder is a folder", nullptr},
+        Hostile{"OutIntoAReadOnlyPlace", false, true, ReadOnlyPlace, "", "--out read-only/x.mp4",
+                false, nullptr, 0, 2, 5, "read-only/x.mp4: ", nullptr},
+        Hostile{"OutToStandardOutput", false, true, nullptr, "", "--out -", false, nullptr, 0, 2, 5,
+                "standard output", nullptr},
         Hostile{"FramesIntoAReadOnlyPlace", false, false, ReadOnlyPlace, "",
-                "--frames --out read-only/frames", false, nullptr, 0, 2, 5,
-                "cannot write into", nullptr},
+                "--frames --out read-only/frames", false, nullptr, 0, 2, 5, "cannot write into",
+                nullptr},
         Hostile{"TmpdirAMissingFolder", false, true, nullptr, "TMPDIR=/nonexistent/tmp",
-                "--from 3 --to 3.1 --out tmpdir.mp4", false, nullptr, 0, 0, 60, nullptr,
-                nullptr},
+                "--from 3 --to 3.1 --out tmpdir.mp4", false, nullptr, 0, 0, 60, nullptr, nullptr},
         Hostile{"TmpdirAFile", false, true, AFileAsTemporaryFolder, "TMPDIR=\"$PWD/not-a-folder\"",
-                "--from 3 --to 3.1 --out tmpdir.mp4", false, nullptr, 0, 0, 60, nullptr,
-                nullptr},
+                "--from 3 --to 3.1 --out tmpdir.mp4", false, nullptr, 0, 0, 60, nullptr, nullptr},
         // The video is made whole, and the exit code says its lines on standard output were lost.
         Hostile{"StandardStreamsClosed", false, true, nullptr, "",
                 "--from 3 --to 3.1 --out closed.mp4", true, nullptr, 0, 1, 60, nullptr,

@@ -31,9 +31,8 @@ TEST(CaptureOptions, TakesEveryOptionAndKeepsDefaultsForTheRest)
     EXPECT_EQ(options.crf, 18);
     EXPECT_EQ(options.loudness, -14.0);
 
-    ASSERT_TRUE(Parse({"--fps=30", "--out", "clip.mkv", "--from", "3", "--to=3.25",
-                       "--frames", "--help", "--size", "2880x2160", "--crf", "12",
-                       "--loudness", "-16.5"},
+    ASSERT_TRUE(Parse({"--fps=30", "--out", "clip.mkv", "--from", "3", "--to=3.25", "--frames",
+                       "--help", "--size", "2880x2160", "--crf", "12", "--loudness", "-16.5"},
                       options, error))
         << error;
     EXPECT_EQ(options.loudness, -16.5);

@@ -9,8 +9,8 @@
 
 CaptureResult Capture(const std::string& arguments, const std::string& environment)
 {
-    const std::string command = environment + " '" + ZIZIDI_CAPTURE + "' " + arguments +
-                                " > capture.out 2>&1";
+    const std::string command =
+        environment + " '" + ZIZIDI_CAPTURE + "' " + arguments + " > capture.out 2>&1";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes("capture.out")};
 }
@@ -37,7 +37,8 @@ std::string CommandOutput(const std::string& command)
 
 bool HasFfmpeg()
 {
-    return !CommandOutput("command -v ffmpeg").empty() && !CommandOutput("command -v ffprobe").empty();
+    return !CommandOutput("command -v ffmpeg").empty() &&
+           !CommandOutput("command -v ffprobe").empty();
 }
 
 double StreamDuration(const std::string& path, const char* kind)

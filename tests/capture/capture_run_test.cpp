@@ -97,8 +97,8 @@ TEST_F(CaptureRun, WithoutFfmpegWritesPngFramesAndTheMatchingMusic)
 {
     const std::string showLog = "FMOD: Using dummy\nthe show's own log\n";
     std::ofstream("demo.log") << showLog;
-    const CaptureResult run = Capture("--from 3 --to 3.2 --out frames",
-                                      "PATH=/nonexistent SDL_AUDIODRIVER=nosuchdriver");
+    const CaptureResult run =
+        Capture("--from 3 --to 3.2 --out frames", "PATH=/nonexistent SDL_AUDIODRIVER=nosuchdriver");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(FileBytes("demo.log"), showLog);
     EXPECT_NE(run.output.find("ffmpeg is not on PATH"), std::string::npos) << run.output;
@@ -131,7 +131,8 @@ TEST_F(CaptureRun, WithoutFfmpegWritesPngFramesAndTheMatchingMusic)
     for (int frame = 0; frame < 3; ++frame) {
         const std::string alone = FileBytes("later/" + FrameName(frame));
         EXPECT_FALSE(alone.empty());
-        EXPECT_TRUE(alone == FileBytes("frames/" + FrameName(frame + 3))) << "frame " << 183 + frame;
+        EXPECT_TRUE(alone == FileBytes("frames/" + FrameName(frame + 3)))
+            << "frame " << 183 + frame;
         EXPECT_FALSE(alone == FileBytes("frames/" + FrameName(frame + 4)))
             << "consecutive frames differ, so the comparison tells them apart";
     }
@@ -142,7 +143,8 @@ TEST_F(CaptureRun, WritesAnUploadReadyMp4AtTheChosenSizeWithBarsBesideTheWiderFr
     if (!HasFfmpeg())
         GTEST_SKIP() << "ffmpeg is not installed";
 
-    const CaptureResult run = Capture("--from 50 --to 50.25 --size 1024x576 --crf 20 --out clip.mp4");
+    const CaptureResult run =
+        Capture("--from 50 --to 50.25 --size 1024x576 --crf 20 --out clip.mp4");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const std::string streams = CommandOutput(
@@ -153,9 +155,9 @@ TEST_F(CaptureRun, WritesAnUploadReadyMp4AtTheChosenSizeWithBarsBesideTheWiderFr
               std::string::npos)
         << streams;
     EXPECT_NE(streams.find("stream|aac|LC|audio"), std::string::npos) << streams;
-    const std::string tags = CommandOutput(
-        "ffprobe -v error -show_entries format_tags=title,artist,date,comment "
-        "-of default=noprint_wrappers=1 clip.mp4");
+    const std::string tags =
+        CommandOutput("ffprobe -v error -show_entries format_tags=title,artist,date,comment "
+                      "-of default=noprint_wrappers=1 clip.mp4");
     for (const char* tag :
          {"TAG:title=zizidi\n", "TAG:artist=Drav+512\n", "TAG:date=2005\n",
           "TAG:comment=The invitation to moirafest 05, at the rope hall, plinkerholm, "
@@ -208,8 +210,7 @@ TEST_F(CaptureRun, TwoCapturesOfTheSameRangeGiveTheSameFramesAndMatroskaCarriesF
         frameHashes[run] =
             CommandOutput("ffmpeg -v error -i " + out + " -map 0:v -f framemd5 - | grep -v '^#'");
     }
-    EXPECT_EQ(std::count(frameHashes[0].begin(), frameHashes[0].end(), '\n'), 6)
-        << frameHashes[0];
+    EXPECT_EQ(std::count(frameHashes[0].begin(), frameHashes[0].end(), '\n'), 6) << frameHashes[0];
     EXPECT_EQ(frameHashes[0], frameHashes[1]);
 }
 
@@ -267,14 +268,14 @@ TEST_F(CaptureRun, InterruptedItLeavesAVideoThatPlaysUpToTheLastFrameMade)
 TEST_F(CaptureRun, CaptionsAt2160LinesAreAsSharpAsAt600)
 {
     for (const char* time : {"3.5", "24.25", "50.5"}) {
-        const std::string range = std::string("--from ") + time + " --to " +
-                                  std::to_string(std::atof(time) + 0.01);
+        const std::string range =
+            std::string("--from ") + time + " --to " + std::to_string(std::atof(time) + 0.01);
         double median[2] = {};
         const char* sizes[2] = {"800x600", "2880x2160"};
         for (int size = 0; size < 2; ++size) {
             const std::string out = std::string("frames-") + sizes[size];
-            const CaptureResult run =
-                Capture("--frames --size " + std::string(sizes[size]) + " " + range + " --out " + out);
+            const CaptureResult run = Capture("--frames --size " + std::string(sizes[size]) + " " +
+                                              range + " --out " + out);
             ASSERT_EQ(run.exitCode, 0) << run.output;
             RgbFrame frame;
             ASSERT_TRUE(ReadRgbFrame((out + "/" + FrameName(0)).c_str(), frame));
@@ -299,8 +300,8 @@ TEST_F(CaptureRun, TheWholeTracksMusicPlaysAtMinus14LufsWithItsTruePeakUnderMinu
     const CaptureResult run = Capture("--size 64x48 --fps 5 --out whole.mp4");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Music: "), std::string::npos) << run.output;
-    const std::string meter =
-        CommandOutput("ffmpeg -hide_banner -nostats -i whole.mp4 -af ebur128=peak=true -f null - 2>&1");
+    const std::string meter = CommandOutput(
+        "ffmpeg -hide_banner -nostats -i whole.mp4 -af ebur128=peak=true -f null - 2>&1");
     const size_t summary = meter.rfind("Integrated loudness:");
     ASSERT_NE(summary, std::string::npos) << meter;
     const double integrated = std::atof(meter.c_str() + meter.find("I:", summary) + 2);

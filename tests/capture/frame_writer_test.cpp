@@ -69,8 +69,7 @@ TEST(FrameWriter, DeliversEveryFrameWholeAndInOrderToASlowReader)
     ASSERT_EQ(received.size(), frameCount * frameBytes);
     for (int index = 0; index < frameCount; ++index)
         EXPECT_TRUE(std::equal(received.begin() + index * frameBytes,
-                               received.begin() + (index + 1) * frameBytes,
-                               Frame(index).begin()))
+                               received.begin() + (index + 1) * frameBytes, Frame(index).begin()))
             << "frame " << index;
 }
 

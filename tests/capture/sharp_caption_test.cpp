@@ -42,10 +42,10 @@ TEST(SharpCaptions, TheScaleIsThePowerOfTwoThatKeepsTexelsAsFineAsAt600Lines)
         int largestTextureSide;
         int scale;
     };
-    for (const Row& row : {Row{480, 16384, 1}, Row{600, 16384, 1}, Row{602, 16384, 2},
-                           Row{1080, 16384, 2}, Row{1200, 16384, 2}, Row{1202, 16384, 4},
-                           Row{2160, 16384, 4}, Row{2400, 16384, 4}, Row{4320, 16384, 8},
-                           Row{2160, 1024, 2}, Row{2160, 512, 1}})
+    for (const Row& row :
+         {Row{480, 16384, 1}, Row{600, 16384, 1}, Row{602, 16384, 2}, Row{1080, 16384, 2},
+          Row{1200, 16384, 2}, Row{1202, 16384, 4}, Row{2160, 16384, 4}, Row{2400, 16384, 4},
+          Row{4320, 16384, 8}, Row{2160, 1024, 2}, Row{2160, 512, 1}})
         EXPECT_EQ(SharpCaptionScale(row.pictureHeight, row.largestTextureSide), row.scale)
             << row.pictureHeight << " lines, textures up to " << row.largestTextureSide;
 }

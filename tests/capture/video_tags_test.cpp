@@ -36,8 +36,8 @@ TEST(VideoTags, EveryFactIsOnACaption)
         captions += "\n";
     }
     const std::string comment = Lower(TagValue("comment"));
-    for (const char* fact : {"moirafest 05", "rope hall", "plinkerholm", "21 - 23", "october",
-                             "2005"}) {
+    for (const char* fact :
+         {"moirafest 05", "rope hall", "plinkerholm", "21 - 23", "october", "2005"}) {
         EXPECT_NE(comment.find(fact), std::string::npos) << fact << " in " << comment;
         EXPECT_NE(captions.find(fact), std::string::npos) << fact;
     }

@@ -128,11 +128,13 @@ TEST(InstalledShow, TakesTheWorkingDirectorysDataOnlyWhenItHoldsTheShowsData)
             const fs::path stateLog = home / ".local/state/zizidi/demo.log";
             const fs::path log = row.dataCounts ? start / "demo.log" : stateLog;
             ShowProcess run(start.string(),
-                            {{"DISPLAY", xvfb.display()}, {"SDL_AUDIODRIVER", "dummy"},
-                             {"HOME", home.string()}, {"XDG_STATE_HOME", ""}},
+                            {{"DISPLAY", xvfb.display()},
+                             {"SDL_AUDIODRIVER", "dummy"},
+                             {"HOME", home.string()},
+                             {"XDG_STATE_HOME", ""}},
                             {}, layout.program, log.string());
-            ASSERT_TRUE(run.WaitForLog(playbackLine, 90))
-                << what << "\n" << run.Log() << run.StandardError();
+            ASSERT_TRUE(run.WaitForLog(playbackLine, 90)) << what << "\n"
+                                                          << run.Log() << run.StandardError();
             ASSERT_EQ(std::system("xdotool keydown Escape"), 0);
             EXPECT_EQ(run.WaitForExit(20), 0) << what << run.StandardError();
             ASSERT_EQ(std::system("xdotool keyup Escape"), 0);

@@ -43,7 +43,8 @@ struct BandPoints {
 int Commonest(const std::map<int, int>& counts)
 {
     return std::max_element(counts.begin(), counts.end(),
-                            [](auto& a, auto& b) { return a.second < b.second; })->first;
+                            [](auto& a, auto& b) { return a.second < b.second; })
+        ->first;
 }
 
 // The band in a picture of this height.
@@ -159,8 +160,8 @@ protected:
             stillColumns.insert(points.columns.begin(), points.columns.end());
         }
 
-        ShowProcess run(workDir.path(),
-                        {{"DISPLAY", xvfb.display()}, {"SDL_AUDIODRIVER", "dummy"}}, arguments);
+        ShowProcess run(workDir.path(), {{"DISPLAY", xvfb.display()}, {"SDL_AUDIODRIVER", "dummy"}},
+                        arguments);
         ASSERT_TRUE(run.WaitForLog(playbackLine, loadingTimeout)) << run.Log();
         // Grabbed until the band shows the still view's points, however late a busy machine
         // shows its frames. The view moves on at 10 s; the limit is for a show that never draws
@@ -173,7 +174,8 @@ protected:
         };
         BandPoints live;
         do {
-            const ScreenGrab grab({picture.x + band.x, picture.y + band.y, band.width, band.height});
+            const ScreenGrab grab(
+                {picture.x + band.x, picture.y + band.y, band.width, band.height});
             ASSERT_EQ(grab.width(), band.width);
             live = MeasureBand(picture.height, [&](int x, int y) {
                 const ScreenPixel pixel = grab.At(x - band.x, y - band.y);

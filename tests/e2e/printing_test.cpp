@@ -99,9 +99,8 @@ TEST(Printing, RefusesBadCommandLinesAndReportsOutputThatCannotBeWritten)
         std::vector<std::string> arguments = {
             "-c", std::string("exec \"$0\" \"$@\" ") + row.redirection, row.program};
         arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
-        ShowProcess run(workDir.path(),
-                        {{"DISPLAY", xvfb.display()}, {"SDL_AUDIODRIVER", "dummy"}}, arguments,
-                        "/bin/sh");
+        ShowProcess run(workDir.path(), {{"DISPLAY", xvfb.display()}, {"SDL_AUDIODRIVER", "dummy"}},
+                        arguments, "/bin/sh");
         EXPECT_EQ(run.WaitForExit(60), row.exitCode) << run.StandardError();
         EXPECT_EQ(run.StandardError(), row.standardError);
         EXPECT_EQ(run.StandardOutput().rfind(row.outputStart, 0), 0u) << run.StandardOutput();

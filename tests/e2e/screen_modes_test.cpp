@@ -84,7 +84,8 @@ protected:
         EXPECT_EQ(height, screen.height());
 
         const int right = screen.width() - barWidth;
-        for (int x : {0, barWidth / 2, barWidth - 1, right, right + barWidth / 2, screen.width() - 1})
+        for (int x :
+             {0, barWidth / 2, barWidth - 1, right, right + barWidth / 2, screen.width() - 1})
             EXPECT_EQ(LitInColumn(screen, x), 0) << "column " << x << " is not all black";
         // The picture's white background reaches its edges and its top and bottom rows.
         for (int x : {barWidth, right - 1})
@@ -165,8 +166,8 @@ TEST_F(ScreenModes, LoopStartsASecondPassThatOpensAsTheFirstDid)
 
     EndWithEscape(run);
     // After the first pass's log only the music's new start is logged.
-    EXPECT_EQ(WithoutWaitLines(run.Log()), "FMOD: Using disk\n" + LoadingLines() + playbackLine +
-                                               playbackLine);
+    EXPECT_EQ(WithoutWaitLines(run.Log()),
+              "FMOD: Using disk\n" + LoadingLines() + playbackLine + playbackLine);
 
     // The first pass runs from the track's opening sound in the device's output to its second
     // start there: its 107 s of music, its last frame and the music's new opening.

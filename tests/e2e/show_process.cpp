@@ -42,8 +42,8 @@ bool EnterReadOnlyDirectory(const std::string& workDir)
     if (chmod(workDir.c_str(), 0555) != 0)
         return false;
     const passwd* user = UnprivilegedUser();
-    return !user || (setgroups(0, nullptr) == 0 && setgid(user->pw_gid) == 0 &&
-                     setuid(user->pw_uid) == 0);
+    return !user ||
+           (setgroups(0, nullptr) == 0 && setgid(user->pw_gid) == 0 && setuid(user->pw_uid) == 0);
 }
 
 // What the unprivileged user needs in workDir, which is all it may be able to reach: a copy of
@@ -107,9 +107,8 @@ ShowProcess::ShowProcess(const std::string& workDir,
       directory(workDir),
       log(logPath.empty() ? workDir + "/demo.log" : logPath)
 {
-    const std::string path = readOnly && UnprivilegedUser()
-                                 ? CopyForUnprivilegedUser(workDir, program)
-                                 : program;
+    const std::string path =
+        readOnly && UnprivilegedUser() ? CopyForUnprivilegedUser(workDir, program) : program;
     std::vector<const char*> argv{path.c_str()};
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());

@@ -139,8 +139,7 @@ TEST_F(ShowRun, EndsByItselfOnce107SecondsOfMusicHavePlayedEvenAfterAStopAndCont
     const std::string track = DecodedTrack();
     ASSERT_FALSE(track.empty());
     const size_t deviceSilence = LeadingSilentFrames(written) - LeadingSilentFrames(track);
-    const double musicSeconds =
-        (written.size() / bytesPerFrame - deviceSilence) / framesPerSecond;
+    const double musicSeconds = (written.size() / bytesPerFrame - deviceSilence) / framesPerSecond;
     EXPECT_GT(musicSeconds, 106.85) << "the show ended before its music reached 107 s";
     // A clock that ignored the stop would run 4 s past; the last frame and the shutdown take up
     // to a second of music on a busy software renderer.
@@ -202,10 +201,21 @@ void WriteLargestPicture(const std::string& path)
     const uint32_t rowBytes = uint32_t(largestPictureSide) * 3;
     const uint32_t pixelBytes = rowBytes * uint32_t(largestPictureSide);
     std::vector<uint8_t> header = {'B', 'M'};
-    for (const auto& [value, byteCount] : std::vector<std::pair<uint32_t, int>>{
-             {54 + pixelBytes, 4}, {0, 4}, {54, 4}, {40, 4}, {uint32_t(largestPictureSide), 4},
-             {uint32_t(largestPictureSide), 4}, {1, 2}, {24, 2}, {0, 4}, {pixelBytes, 4},
-             {0, 4}, {0, 4}, {0, 4}, {0, 4}})
+    for (const auto& [value, byteCount] :
+         std::vector<std::pair<uint32_t, int>>{{54 + pixelBytes, 4},
+                                               {0, 4},
+                                               {54, 4},
+                                               {40, 4},
+                                               {uint32_t(largestPictureSide), 4},
+                                               {uint32_t(largestPictureSide), 4},
+                                               {1, 2},
+                                               {24, 2},
+                                               {0, 4},
+                                               {pixelBytes, 4},
+                                               {0, 4},
+                                               {0, 4},
+                                               {0, 4},
+                                               {0, 4}})
         PutLittleEndian(header, value, byteCount);
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
@@ -263,15 +273,24 @@ void PrintTo(const BrokenData& c, std::ostream* out)
     *out << c.file << (c.bytes ? " replaced" : " removed") << ", exit " << c.exitCode;
 }
 
-std::string Truncated(const std::string& original) { return original.substr(0, 100); }
-std::string Garbage(const std::string&) { return std::string(4000, '\x5a'); }
+std::string Truncated(const std::string& original)
+{
+    return original.substr(0, 100);
+}
+std::string Garbage(const std::string&)
+{
+    return std::string(4000, '\x5a');
+}
 std::string HugeBitmapHeader(const std::string& original)
 {
     std::string bytes = original;
     bytes[18] = bytes[19] = bytes[20] = '\x7f';  // width of about two billion pixels
     return bytes;
 }
-std::string OverlongSyncCount(const std::string&) { return std::string("\xff\xff\xff\xff", 4) + "intro"; }
+std::string OverlongSyncCount(const std::string&)
+{
+    return std::string("\xff\xff\xff\xff", 4) + "intro";
+}
 
 class BrokenDataRun : public ShowRun, public testing::WithParamInterface<BrokenData> {};
 
@@ -300,13 +319,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenData{"MissingCaption", "text5.bmp", nullptr, 0, " ./data/text5.bmp\r\n", 2},
         BrokenData{"TruncatedLogo", "zizidi.bmp", Truncated, 0, " ./data/zizidi.bmp\r\n", 1},
-        BrokenData{"GarbageLoadingPicture", "loading.bmp", Garbage, 0, " ./data/loading.bmp\r\n", 1},
+        BrokenData{"GarbageLoadingPicture", "loading.bmp", Garbage, 0, " ./data/loading.bmp\r\n",
+                   1},
         BrokenData{"HugeGreyPicture", "gris.bmp", HugeBitmapHeader, 0, " ./data/gris.bmp\r\n", 2},
         BrokenData{"MissingSyncPoints", "syncpoints.ess", nullptr, 0, "./data/syncpoints.ess", 1},
         BrokenData{"OverlongSyncPoints", "syncpoints.ess", OverlongSyncCount, 0, "4096", 1},
         BrokenData{"GarbageMusic", "zelk-zizidi.ogg", Garbage, 1,
                    "Cant find ./data/zelk-zizidi.ogg!GetLastError: none\n"
-                   "Music: cannot play ./data/zelk-zizidi.ogg: not Ogg Vorbis\n", 1},
+                   "Music: cannot play ./data/zelk-zizidi.ogg: not Ogg Vorbis\n",
+                   1},
         BrokenData{"MissingMusic", "zelk-zizidi.ogg", nullptr, 1,
                    "Cant find ./data/zelk-zizidi.ogg!GetLastError: No such file or directory\n",
                    1}),
@@ -465,15 +486,16 @@ TEST_P(HostileRun, NeverHangsAndEndsAsAsked)
 constexpr const char* logWarning = "Warning: cannot write {dir}/demo.log: ";
 constexpr const char* brokenConnectionLine =
     "Error: the display was lost (the connection to the display broke)\n";
-constexpr const char* destroyedWindowLine = "Error: the display was lost (the window was destroyed)\n";
+constexpr const char* destroyedWindowLine =
+    "Error: the display was lost (the window was destroyed)\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Desktop, HostileRun,
     testing::Values(
         Hostile{"SigintMidShow", nullptr, nullptr, false, Moment::playing, Act::signal, SIGINT, 0,
                 playbackLine, 1, nullptr, 0, nullptr},
-        Hostile{"SigtermMidShow", nullptr, nullptr, false, Moment::playing, Act::signal, SIGTERM,
-                0, playbackLine, 1, nullptr, 0, nullptr},
+        Hostile{"SigtermMidShow", nullptr, nullptr, false, Moment::playing, Act::signal, SIGTERM, 0,
+                playbackLine, 1, nullptr, 0, nullptr},
         Hostile{"SighupMidShow", nullptr, nullptr, false, Moment::playing, Act::signal, SIGHUP, 0,
                 playbackLine, 1, nullptr, 0, nullptr},
         Hostile{"SigtermDuringLoading", nullptr, nullptr, false, Moment::loading, Act::signal,
@@ -483,28 +505,27 @@ INSTANTIATE_TEST_SUITE_P(
                 nullptr},
         Hostile{"EscapeTappedFor20Milliseconds", nullptr, nullptr, false, Moment::playing,
                 Act::escapeTap, 0, 0, playbackLine, 1, nullptr, 0, nullptr},
-        Hostile{"FifoAsCaption", "text5.bmp", nullptr, false, Moment::playing, Act::escapeTap, 0,
-                0, "ERROR: not a regular file ./data/text5.bmp\r\n", 2, nullptr, 0, nullptr},
+        Hostile{"FifoAsCaption", "text5.bmp", nullptr, false, Moment::playing, Act::escapeTap, 0, 0,
+                "ERROR: not a regular file ./data/text5.bmp\r\n", 2, nullptr, 0, nullptr},
         Hostile{"FifoAsSyncPoints", "syncpoints.ess", nullptr, false, Moment::playing,
                 Act::escapeTap, 0, 0, "Sync points: cannot open ./data/syncpoints.ess\n", 1,
                 nullptr, 0, nullptr},
         Hostile{"FifoAsMusic", "zelk-zizidi.ogg", nullptr, false, Moment::loading, Act::none, 0, 1,
                 "Cant find ./data/zelk-zizidi.ogg!GetLastError: none\n"
-                "Music: cannot play ./data/zelk-zizidi.ogg: not a regular file\n", 1,
-                "Music: cannot play ./data/zelk-zizidi.ogg: not a regular file\n", 1, nullptr},
-        Hostile{"ReadOnlyDirectory", nullptr, nullptr, true, Moment::windowShown, Act::escapeTap,
-                0, 0, "FMOD", 0, logWarning, 1, nullptr},
+                "Music: cannot play ./data/zelk-zizidi.ogg: not a regular file\n",
+                1, "Music: cannot play ./data/zelk-zizidi.ogg: not a regular file\n", 1, nullptr},
+        Hostile{"ReadOnlyDirectory", nullptr, nullptr, true, Moment::windowShown, Act::escapeTap, 0,
+                0, "FMOD", 0, logWarning, 1, nullptr},
         Hostile{"LogAsDanglingLink", nullptr, LogAsDanglingLink, false, Moment::playing,
                 Act::escapeTap, 0, 0, playbackLine, 1, "Warning", 0, NoFileMadeThroughTheLink},
         Hostile{"LogAsLinkToDevNull", nullptr, LogAsLinkToDevNull, false, Moment::playing,
                 Act::escapeTap, 0, 0, playbackLine, 1, "Warning", 0, DevNullStillADevice},
         Hostile{"LogAsFifo", nullptr, LogAsFifo, false, Moment::windowShown, Act::escapeTap, 0, 0,
                 "FMOD", 0, logWarning, 1, FifoLeftAlone},
-        Hostile{"DisplayKilledMidShow", nullptr, nullptr, false, Moment::playing,
-                Act::killDisplay, 0, 1, brokenConnectionLine, 1, brokenConnectionLine, 1, nullptr},
-        Hostile{"WindowDestroyedByAnotherClientMidShow", nullptr, nullptr, false,
-                Moment::playing, Act::destroyWindow, 0, 1, destroyedWindowLine, 1,
-                destroyedWindowLine, 1, nullptr}),
+        Hostile{"DisplayKilledMidShow", nullptr, nullptr, false, Moment::playing, Act::killDisplay,
+                0, 1, brokenConnectionLine, 1, brokenConnectionLine, 1, nullptr},
+        Hostile{"WindowDestroyedByAnotherClientMidShow", nullptr, nullptr, false, Moment::playing,
+                Act::destroyWindow, 0, 1, destroyedWindowLine, 1, destroyedWindowLine, 1, nullptr}),
     [](const testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(FixedGlMatrixMath, TransformsMapPointsAsGlDefinesThem)
         Matrix matrix;
         Point in;
         float clip[4];
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {"translate then scale: the scale acts first",
          Multiply(TranslationMatrix(1, 2, 3), ScaleMatrix(2, 3, 4)), {1, 1, 1}, {3, 5, 7, 1}},

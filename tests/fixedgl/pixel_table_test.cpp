@@ -116,7 +116,7 @@ bool IsOneColour(const Picture& picture)
 // Runs program with the arguments, with DISPLAY set to display or removed when it is empty;
 // its exit code, or -1 when it did not exit.
 int RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-        const std::string& display)
+               const std::string& display)
 {
     const pid_t child = fork();
     if (child == 0) {
@@ -162,7 +162,7 @@ std::vector<TableFrame> FramesFromMusic(const DecodedMusic& music)
         while (findFlash && levelOf(frame) <= flashLevel && frame < lastFrame)
             ++frame;
         tableFrames.push_back({row.name, row.shows, ShowTimeOfFrame(frame, framesPerSecond),
-                         levelOf(frame), row.letterboxed, row.pixelScale});
+                               levelOf(frame), row.letterboxed, row.pixelScale});
     }
     return tableFrames;
 }

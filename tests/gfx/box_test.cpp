@@ -137,7 +137,8 @@ TEST_F(BoxTest, BakesCornersFacesAndCoordinatesAtTheFirstDrawAndIgnoresLaterChan
         for (int corner = 0; corner < 4; ++corner) {
             const int* sign = signs[face][corner];
             expected[face][corner] = {
-                Project(sign[0] * half[0], sign[1] * half[1], sign[2] * half[2]), s[corner], t[corner]};
+                Project(sign[0] * half[0], sign[1] * half[1], sign[2] * half[2]), s[corner],
+                t[corner]};
         }
     }
 

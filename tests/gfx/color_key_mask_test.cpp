@@ -44,9 +44,9 @@ TEST(ColorKeyRule, CutsAndBlackensOnlyExactKeyColoursWhateverTheirAlpha)
         {{255, 0, 255, 255}, 255, 0, -1, {0, 0, 0, 255}, {255, 0, 255, 255}},
     };
     for (const PixelRow& row : rows) {
-        SCOPED_TRACE(testing::Message() << "source " << +row.source.r << "," << +row.source.g << ","
-                                        << +row.source.b << "," << +row.source.a << " key " << row.r
-                                        << "," << row.g << "," << row.b);
+        SCOPED_TRACE(testing::Message()
+                     << "source " << +row.source.r << "," << +row.source.g << "," << +row.source.b
+                     << "," << +row.source.a << " key " << row.r << "," << row.g << "," << row.b);
         Rgba mask = row.source;
         Rgba blackened = row.source;
         CutColorKeyMask(BytesOf(&mask), 1, 1, row.r, row.g, row.b);
@@ -140,7 +140,8 @@ TEST_F(ColorKeyMaskTest, CutsTheMaskAndBlackensTheSourceInDevILAndInGL)
 
         CaptionSlot slot;
         slot.texture.Load("./caption.tga");
-        ASSERT_EQ(PixelsOf(slot.texture.GetData(), 4), c.source) << "the fixture reads back as written";
+        ASSERT_EQ(PixelsOf(slot.texture.GetData(), 4), c.source)
+            << "the fixture reads back as written";
         const unsigned firstUpload = slot.texture.texId;
         slot.mask = slot.texture.MakeColorKeyMask(c.r, c.g, c.b);
 

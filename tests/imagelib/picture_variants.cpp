@@ -21,8 +21,8 @@ std::vector<Rgba> Pixels()
     uint32_t state = 12345;
     for (int i = 0; i < width * height; ++i) {
         state = state * 1103515245u + 12345u;
-        pixels.push_back({uint8_t(state >> 24), uint8_t(state >> 16), uint8_t(state >> 8),
-                          uint8_t(state >> 4)});
+        pixels.push_back(
+            {uint8_t(state >> 24), uint8_t(state >> 16), uint8_t(state >> 8), uint8_t(state >> 4)});
     }
     return pixels;
 }
@@ -183,7 +183,7 @@ int main(int argc, char** argv)
     const struct {
         const char* name;
         Bytes bytes;
-    // clang-format off
+        // clang-format off
     } files[] = {
         {"rgb24.bmp", Bmp(24, false, false)},      {"rgb24-top-first.bmp", Bmp(24, true, false)},
         {"rgb32.bmp", Bmp(32, false, false)},      {"rgb16.bmp", Bmp(16, false, false)},
@@ -201,7 +201,8 @@ int main(int argc, char** argv)
     // clang-format on
     for (const auto& file : files) {
         std::ofstream out(folder + "/" + file.name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(file.bytes.data()), std::streamsize(file.bytes.size()));
+        out.write(reinterpret_cast<const char*>(file.bytes.data()),
+                  std::streamsize(file.bytes.size()));
         if (!out) {
             std::fprintf(stderr, "picture_variants: cannot write %s\n", file.name);
             return 1;

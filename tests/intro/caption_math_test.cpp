@@ -10,7 +10,7 @@ TEST(CaptionIndex, ChangesOneSecondAfterEachMultipleOf19)
     const struct {
         float t;
         int slot;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0.0f, 0},
         {6.999f, 0},

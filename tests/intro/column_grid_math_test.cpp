@@ -14,7 +14,7 @@ TEST(StartupFactor, FallsFromItsPoleThenRisesLinearlyFrom5Seconds)
     const struct {
         float t;
         float k;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0.0f, 0.0f},
         {0.1f, -0.0111111f},
@@ -44,8 +44,9 @@ TEST(StartupFactor, PoleInstantIsDrawnAsTheNextTimeAboveIt)
 TEST(CellColour, FollowsTheThreePhases)
 {
     const float brightest = 0.5f + 255 * 0.0015267176f;
-    const float alphaWave79 = 0.05f * 79 * 0.5f * 0.9f;  // the alpha wave of column 79 with a cell wave of 0.5
-    const float k999 = 0.999f;  // the start-up factor at 9.99 s
+    const float alphaWave79 =
+        0.05f * 79 * 0.5f * 0.9f;  // the alpha wave of column 79 with a cell wave of 0.5
+    const float k999 = 0.999f;     // the start-up factor at 9.99 s
     const float late = 106.8f;
     const float sinceFade = late - 105.0f;  // seconds since the fade began, exact for a 32-bit t
     const struct {

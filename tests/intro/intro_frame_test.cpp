@@ -38,10 +38,7 @@ struct Rgb {
 // Pixels as glReadPixels gives them: row 0 at the bottom of the screen.
 class Screen {
 public:
-    Screen()
-        : bytes(3 * screenWidth * screenHeight)
-    {
-    }
+    Screen() : bytes(3 * screenWidth * screenHeight) {}
     Rgb At(int x, int y) const
     {
         const unsigned char* p = &bytes[3 * (y * screenWidth + x)];
@@ -107,8 +104,8 @@ protected:
         Screen screen;
         glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(
-            0, 0, screenWidth, screenHeight, GL_RGB, GL_UNSIGNED_BYTE, screen.bytes.data());
+        glReadPixels(0, 0, screenWidth, screenHeight, GL_RGB, GL_UNSIGNED_BYTE,
+                     screen.bytes.data());
         return screen;
     }
 
@@ -128,8 +125,8 @@ protected:
         onScreen.left = int(ScreenX(-2.5 + 5.0 * texels.left / width, 2.0));
         onScreen.right = int(ScreenX(-2.5 + 5.0 * (texels.right + 1) / width, 2.0));
         onScreen.bottom = int(ScreenY(5.0 * texels.bottom / height, 2.0));
-        onScreen.top
-            = std::min(screenHeight - 1, int(ScreenY(5.0 * (texels.top + 1) / height, 2.0)));
+        onScreen.top =
+            std::min(screenHeight - 1, int(ScreenY(5.0 * (texels.top + 1) / height, 2.0)));
         return onScreen;
     }
 
@@ -145,8 +142,8 @@ IntroPictures IntroFrameTest::pictures;
 IntroScene IntroFrameTest::scene(IntroFrameTest::pictures);
 
 // The resting caption square: 20.9 % to 79.1 % of the width, from the centre line up past the top.
-const PixelBox captionSquare
-    = {int(ScreenX(-2.5, 2.0)), int(ScreenX(2.5, 2.0)) + 1, screenHeight / 2, screenHeight - 1};
+const PixelBox captionSquare = {int(ScreenX(-2.5, 2.0)), int(ScreenX(2.5, 2.0)) + 1,
+                                screenHeight / 2, screenHeight - 1};
 
 TEST_F(IntroFrameTest, SilentStartShowsOnlyTheCaptionOnWhite)
 {

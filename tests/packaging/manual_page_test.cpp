@@ -85,9 +85,11 @@ TEST(ManualPage, NamesTheSameOptionsKeysExitCodesAndFilesAsTheHelp)
     std::map<std::string, std::string> help = HelpParagraphs();
     ASSERT_FALSE(page["OPTIONS"].empty()) << "packaging/zizidi.6 has no OPTIONS section";
 
-    EXPECT_EQ(Find(page["SYNOPSIS"] + page["OPTIONS"], optionPattern), Find(help[""], optionPattern));
+    EXPECT_EQ(Find(page["SYNOPSIS"] + page["OPTIONS"], optionPattern),
+              Find(help[""], optionPattern));
     EXPECT_EQ(Find(page["KEYS"], keyPattern), Find(help["Keys"], keyPattern));
-    EXPECT_EQ(Find(page["EXIT STATUS"], exitCodePattern), Find(help["Exit status"], exitCodePattern));
+    EXPECT_EQ(Find(page["EXIT STATUS"], exitCodePattern),
+              Find(help["Exit status"], exitCodePattern));
     EXPECT_EQ(Find(page["FILES"], filePattern), Find(help["Data"] + help["Log"], filePattern));
 }
 

@@ -47,7 +47,7 @@ std::vector<std::string> Lines(const std::string& text, const std::string& endin
     for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
         const size_t length = end + 1 - start;
         const bool endsRight = length >= ending.size() &&
-            text.compare(end + 1 - ending.size(), ending.size(), ending) == 0;
+                               text.compare(end + 1 - ending.size(), ending.size(), ending) == 0;
         const std::string line = text.substr(start, length - (endsRight ? ending.size() : 1));
         EXPECT_TRUE(endsRight) << "line " << lines.size() + 1 << " ends otherwise: " << line;
         EXPECT_EQ(line.find('\r'), std::string::npos) << "a stray CR in line " << lines.size() + 1;
@@ -179,8 +179,9 @@ TEST(ReleaseTextRenderer, RendersEachPlatformsLinesAndRefusesWhatARenderingCanno
         std::ofstream("source.nfo.in", std::ios::binary) << row.source;
         std::remove("rendered.nfo");
         const std::string command = std::string("'") + ZIZIDI_CMAKE +
-            "' -DTEMPLATE=source.nfo.in -DPLATFORM=" + row.platform +
-            " -DOUTPUT=rendered.nfo -P '" + ZIZIDI_RELEASE_TEXT_RENDERER + "' > messages.txt 2>&1";
+                                    "' -DTEMPLATE=source.nfo.in -DPLATFORM=" + row.platform +
+                                    " -DOUTPUT=rendered.nfo -P '" + ZIZIDI_RELEASE_TEXT_RENDERER +
+                                    "' > messages.txt 2>&1";
         const int status = std::system(command.c_str());
         // CMake wraps its messages: one space for each run of blanks and line breaks.
         std::string messages;

@@ -30,10 +30,9 @@ TEST(Log, AppendsMessagesInCallOrderExactlyAsFormatted)
     LogMessage("FMOD: Using %s\n", "dummy");
     LogMessage("ESDevILTexture: Loading->%s\r\n", "./data/gris.bmp");
     LogMessage("FMOD: Stream is openning... waiting %dms\n", 80);
-    EXPECT_EQ(ReadLog(),
-              "FMOD: Using dummy\n"
-              "ESDevILTexture: Loading->./data/gris.bmp\r\n"
-              "FMOD: Stream is openning... waiting 80ms\n");
+    EXPECT_EQ(ReadLog(), "FMOD: Using dummy\n"
+                         "ESDevILTexture: Loading->./data/gris.bmp\r\n"
+                         "FMOD: Stream is openning... waiting 80ms\n");
 }
 
 TEST(Log, KeepsAtMost1023CharactersOfAMessage)
@@ -156,9 +155,7 @@ TEST(FatalErrorDeathTest, ReportsTheFailedCallsErrorWhateverTheLogsOwnCallsDoToE
     // Put together at run time, as the compiler refuses such a format where it sees it.
     const std::string overwideFormat = "Cant find %" + std::string(11, '9') + "s!";
     EXPECT_EXIT(
-        {
-            FatalError(FatalCause{ENOENT}, overwideFormat.c_str(), "./data/zelk-zizidi.ogg");
-        },
+        { FatalError(FatalCause{ENOENT}, overwideFormat.c_str(), "./data/zelk-zizidi.ogg"); },
         testing::ExitedWithCode(1), "");
     const std::string log = ReadLog();
     const std::string systemLine = std::string("GetLastError: ") + std::strerror(ENOENT) + "\n";

@@ -45,7 +45,8 @@ TEST(Log, KeepsTheMessagesLineEndsAsTheyAre)
     ScopedWorkDir workDir;
     LogMessage("FMOD: Using %s\n", "dummy");
     LogMessage("ESDevILTexture: Loading->%s\r\n", "./data/gris.bmp");
-    EXPECT_EQ(Contents("demo.log"), "FMOD: Using dummy\nESDevILTexture: Loading->./data/gris.bmp\r\n");
+    EXPECT_EQ(Contents("demo.log"),
+              "FMOD: Using dummy\nESDevILTexture: Loading->./data/gris.bmp\r\n");
 }
 
 }  // namespace

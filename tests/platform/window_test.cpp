@@ -133,7 +133,8 @@ TEST(WindowMapping, RunsThePaintBeforeEachSwapOfAnOpenWindowUntilTerminate)
     glfw2::SetBeforeSwap([] { ++paints; });
     glfw2::Terminate();
     glfw2::Init();
-    ASSERT_TRUE(glfw2::OpenWindow(640, 480, 0, 0, 0, 0, 24, 0, glfw2::WINDOW)) << glfw2::LastError();
+    ASSERT_TRUE(glfw2::OpenWindow(640, 480, 0, 0, 0, 0, 24, 0, glfw2::WINDOW))
+        << glfw2::LastError();
     glfw2::SwapBuffers();
     EXPECT_EQ(paints, 2) << "a new window starts without the last one's paint";
     glfw2::Terminate();

@@ -141,10 +141,10 @@ TEST(ShowOptions, HelpNamesEveryOptionTheExitCodesAndTheLog)
 {
     const std::string help = ShowHelp();
     EXPECT_EQ(help.rfind(ShowUsageLine() + "\n", 0), 0u);
-    for (const char* part : {"--window", "--desktop", "--loop", "--help", "--version",
-                             "--monitor N", "--list-monitors", "Escape", "demo.log",
-                             "2 for a bad command line", PlacesHelp(), StopRequestsHelp(),
-                             StopExitStatusHelp()})
+    for (const char* part :
+         {"--window", "--desktop", "--loop", "--help", "--version", "--monitor N",
+          "--list-monitors", "Escape", "demo.log", "2 for a bad command line", PlacesHelp(),
+          StopRequestsHelp(), StopExitStatusHelp()})
         EXPECT_NE(help.find(part), std::string::npos) << part;
     size_t lineStart = 0;
     for (size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', lineStart)) {

@@ -122,7 +122,8 @@ TEST(ShowPlace, KeepsDataAndLogInTheWorkingDirectoryOnlyWhenItHoldsTheDataAndKee
     for (const Row& row : rows) {
         const ShowPlace place =
             ChooseShowPlace(row.dataHere, row.keepsLog, row.installedRoot, row.userLogDirectory);
-        EXPECT_EQ(place.dataRoot, row.place.dataRoot) << row.dataHere << row.keepsLog << row.installedRoot;
+        EXPECT_EQ(place.dataRoot, row.place.dataRoot)
+            << row.dataHere << row.keepsLog << row.installedRoot;
         EXPECT_EQ(place.logDirectory, row.place.logDirectory)
             << row.dataHere << row.keepsLog << row.installedRoot;
     }

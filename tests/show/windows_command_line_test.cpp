@@ -47,8 +47,18 @@ TEST(WindowsCommandLine, ReadsBackAsTheSameArguments)
 {
     const std::vector<std::wstring> arguments = {
         L"C:\\Program Files\\D\u00e9mo F\u00eate \u2014 \u00f1\u00f8 \u00fc\\zizidi.exe",
-        L"--window", L"", L" ", L"two words", L"ends with\\", L"\\\\server\\share\\",
-        L"\"quoted\"", L"a\\\"b", L"\\\"", L"x\\\\\\\"y z", L"tab\tand\nnewline", L"/?"};
+        L"--window",
+        L"",
+        L" ",
+        L"two words",
+        L"ends with\\",
+        L"\\\\server\\share\\",
+        L"\"quoted\"",
+        L"a\\\"b",
+        L"\\\"",
+        L"x\\\\\\\"y z",
+        L"tab\tand\nnewline",
+        L"/?"};
     int count = 0;
     wchar_t** readBack = CommandLineToArgvW(CommandLineOf(arguments).c_str(), &count);
     ASSERT_NE(readBack, nullptr);

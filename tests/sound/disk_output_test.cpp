@@ -44,10 +44,11 @@ TEST(DiskOutput, DeviceReceivesExactlyTheDecodedFrames)
     // The stereo case is long enough that the worker still decodes while the device plays.
     for (const Case& c : {Case{"stereo", 2, 44100}, Case{"mono", 1, 22050}}) {
         SCOPED_TRACE(c.name);
-        const TempFile fixture(EncodeOgg(
-            Sine(c.frames, c.channels, 330.0f,
-                 [](int frame, int ch) { return ch ? 0.3f : frame < 9000 ? 0.6f : 0.2f; }),
-            c.channels));
+        const TempFile fixture(EncodeOgg(Sine(c.frames, c.channels, 330.0f,
+                                              [](int frame, int ch) {
+                                                  return ch ? 0.3f : frame < 9000 ? 0.6f : 0.2f;
+                                              }),
+                                         c.channels));
         const std::vector<int16_t> expected = DecodeToStereo(fixture.path());
         const TempFile output({});
         setenv("SDL_DISKAUDIOFILE", output.path().c_str(), 1);

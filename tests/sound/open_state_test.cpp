@@ -104,10 +104,12 @@ TEST_F(OpenState, AnythingButARegularFileFailsAtOnce)
         FSOUND_STREAM* stream = FSOUND_Stream_Open(path.c_str(), streamMode, 0, 0);
         ASSERT_NE(stream, nullptr);
         EXPECT_TRUE(WaitUntil(
-            [stream] { return FSOUND_Stream_GetOpenState(stream) == FSOUND_OPENSTATE_FAILED; }, 2.0))
+            [stream] { return FSOUND_Stream_GetOpenState(stream) == FSOUND_OPENSTATE_FAILED; },
+            2.0))
             << path;
         int systemError = -1;
-        EXPECT_STREQ(FSOUND_Stream_GetOpenError(stream, &systemError), "not a regular file") << path;
+        EXPECT_STREQ(FSOUND_Stream_GetOpenError(stream, &systemError), "not a regular file")
+            << path;
         EXPECT_EQ(systemError, 0) << path;
         FSOUND_Stream_Close(stream);
     }

@@ -126,11 +126,10 @@ TEST_F(Playback, LevelsArePeaksOfTheBlockMostRecentlyHandedOut)
     const float steps[] = {0.1f, 0.7f, 0.3f, 0.9f, 0.05f, 0.5f, 0.8f, 0.2f, 0.6f, 0.4f, 0.95f};
     constexpr int stepFrames = 700;
     constexpr int stepCount = int(sizeof steps / sizeof steps[0]);
-    const TempFile file(EncodeOgg(Sine(26000, 2, 523.0f,
-                                       [&](int frame, int ch) {
-                                           return steps[(frame / stepFrames + 3 * ch) % stepCount];
-                                       }),
-                                  2));
+    const TempFile file(EncodeOgg(
+        Sine(26000, 2, 523.0f,
+             [&](int frame, int ch) { return steps[(frame / stepFrames + 3 * ch) % stepCount]; }),
+        2));
     const std::vector<int16_t> decoded = DecodeToStereo(file.path());
     const int length = int(decoded.size() / 2);
     ASSERT_EQ(length, 26000);

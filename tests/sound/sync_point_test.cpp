@@ -54,8 +54,8 @@ TEST_F(SyncPoints, FireOnceInOffsetOrderWhenPlaybackReachesThem)
         {fixtureFrames, "end"}, {fixtureFrames + 100000, "far-past-the-end"},
     };
     // clang-format on
-    const char* expectedOrder[] = {"start", "first-block", "second-block", "tie-a", "tie-b",
-                                   "last-frame", "end"};
+    const char* expectedOrder[] = {"start", "first-block", "second-block", "tie-a",
+                                   "tie-b", "last-frame",  "end"};
 
     const TempFile file(
         EncodeOgg(Sine(int(fixtureFrames), 2, 440.0f, [](int, int) { return 0.5f; }), 2));
@@ -97,7 +97,8 @@ TEST_F(SyncPoints, FireOnceInOffsetOrderWhenPlaybackReachesThem)
         EXPECT_NE(report.thread, std::this_thread::get_id());
         // The device takes whole blocks from the start of playback, so a point fires with the
         // first block whose end reaches its frame.
-        const unsigned blocks = std::max(1u, (added->offset + levelBlockFrames - 1) / levelBlockFrames);
+        const unsigned blocks =
+            std::max(1u, (added->offset + levelBlockFrames - 1) / levelBlockFrames);
         EXPECT_EQ(report.position, std::min(blocks * levelBlockFrames, fixtureFrames));
     }
 }

@@ -60,7 +60,8 @@ int NextIndexInTest(const std::string& test)
 ScopedWorkDir::ScopedWorkDir() : previous(fs::current_path().u8string())
 {
     const std::string test = CurrentTestName();
-    const fs::path candidate = fs::temp_directory_path() /
+    const fs::path candidate =
+        fs::temp_directory_path() /
         ("zizidi-test-" + RunName() + "-" + test + "-" + std::to_string(NextIndexInTest(test)));
     std::error_code error;
     fs::create_directories(candidate, error);

@@ -45,13 +45,13 @@ TEST_F(MusicStreamCalls, MakesTheCallsInOrderWithTheShowsValues)
 
     std::vector<std::string> expected = openCallsBeforePolling;
     expected.insert(expected.end(), {
-        "Stream_GetOpenState(stream)",
-        "Stream_AddSyncPoint(stream, 88200, \"build\")",
-        "Stream_SetSyncCallback(stream, callback, (nil))",
-        "Stream_PlayEx(-1, stream, (nil), 0)",
-        "SetPan(-3, -1)",
-        "GetCurrentLevels(7)",
-    });
+                                        "Stream_GetOpenState(stream)",
+                                        "Stream_AddSyncPoint(stream, 88200, \"build\")",
+                                        "Stream_SetSyncCallback(stream, callback, (nil))",
+                                        "Stream_PlayEx(-1, stream, (nil), 0)",
+                                        "SetPan(-3, -1)",
+                                        "GetCurrentLevels(7)",
+                                    });
     EXPECT_EQ(fakeSound.calls, expected);
     EXPECT_EQ(fakeSound.callback, &OnSyncPoint);
     EXPECT_TRUE(music.playing);

@@ -69,8 +69,8 @@ TEST_F(SequencerFrame, EntersOnceWithIndexMinusOneAndRendersEveryFrameBeforeAnyS
 
 TEST_F(SequencerFrame, EntersTheSceneAgainWithTheIndexOfEachSyncPointPassed)
 {
-    Load({MakeSyncPoint("intro", 1000), MakeSyncPoint("build", 2000),
-          MakeSyncPoint("drop", 3000), MakeSyncPoint("break", 4000)});
+    Load({MakeSyncPoint("intro", 1000), MakeSyncPoint("build", 2000), MakeSyncPoint("drop", 3000),
+          MakeSyncPoint("break", 4000)});
     RunFrame(0.5f, 0);
     first.entered = true;
     EXPECT_EQ(RunFrame(1.0f, 1000), (Calls{"first.Enter(1, 0)", "first.Render(1)"}));

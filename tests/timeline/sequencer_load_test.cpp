@@ -86,9 +86,9 @@ TEST_F(SequencerLoad, RegistersTheStatedCountOfRecordsThenLoadsDrawsAndPlays)
 {
     const std::string sixtyFour(64, 'n');
     // The count says four; the file ends inside the third record's name.
-    std::string bytes = SyncFileBytes(4, {MakeSyncPoint("intro", 0),
-                                          MakeSyncPoint(sixtyFour.c_str(), 88200),
-                                          MakeSyncPoint("finish", 4800000)});
+    std::string bytes =
+        SyncFileBytes(4, {MakeSyncPoint("intro", 0), MakeSyncPoint(sixtyFour.c_str(), 88200),
+                          MakeSyncPoint("finish", 4800000)});
     bytes.resize(4 + 2 * sizeof(SyncPoint) + 3);
     WriteFile("data/syncpoints.ess", bytes);
 
@@ -146,17 +146,16 @@ TEST_F(SequencerLoad, RestartPlaysTheTrackAgainAndRunsTheTimelineAsAfterLoad)
 
     fakeSound.calls.clear();
     sequencer->Restart();
-    EXPECT_EQ(fakeSound.calls,
-              (std::vector<std::string>{
-                  "Stream_Close(stream)",
-                  "Stream_Open(./data/zelk-zizidi.ogg, 0x1020001, 0, 0)",
-                  "Stream_GetOpenState(stream)",
-                  "Stream_AddSyncPoint(stream, 0, \"intro\")",
-                  "Stream_AddSyncPoint(stream, 4800000, \"finish\")",
-                  "Stream_SetSyncCallback(stream, callback, (nil))",
-                  "Stream_PlayEx(-1, stream, (nil), 0)",
-                  "SetPan(-3, -1)",
-              }));
+    EXPECT_EQ(fakeSound.calls, (std::vector<std::string>{
+                                   "Stream_Close(stream)",
+                                   "Stream_Open(./data/zelk-zizidi.ogg, 0x1020001, 0, 0)",
+                                   "Stream_GetOpenState(stream)",
+                                   "Stream_AddSyncPoint(stream, 0, \"intro\")",
+                                   "Stream_AddSyncPoint(stream, 4800000, \"finish\")",
+                                   "Stream_SetSyncCallback(stream, callback, (nil))",
+                                   "Stream_PlayEx(-1, stream, (nil), 0)",
+                                   "SetPan(-3, -1)",
+                               }));
     EXPECT_EQ(ReadFile("demo.log"), "FMOD: Using fake\nFMOD: Unpausing...\nFMOD: Unpausing...\n");
     EXPECT_FALSE(intro.entered);
 

@@ -22,7 +22,8 @@ TEST(ShowClock, VideoTimeVShowsShowTimePointOnePlusV)
     };
     // clang-format on
     for (const Row& row : rows)
-        EXPECT_EQ(ShowTimeOfFrame(row.frame, row.fps), row.showTime) << row.frame << " @ " << row.fps;
+        EXPECT_EQ(ShowTimeOfFrame(row.frame, row.fps), row.showTime)
+            << row.frame << " @ " << row.fps;
 }
 
 TEST(ShowClock, TheLastFrameIsTheLastWhoseTimeIsNotPast107)
@@ -52,7 +53,8 @@ TEST(ShowClock, MusicPositionIsTheExactSampleFrameOfTheVideoTime)
     };
     // clang-format on
     for (const Row& row : rows)
-        EXPECT_EQ(MusicFrameOfFrame(row.frame, row.fps), row.musicFrame) << row.frame << " @ " << row.fps;
+        EXPECT_EQ(MusicFrameOfFrame(row.frame, row.fps), row.musicFrame)
+            << row.frame << " @ " << row.fps;
 }
 
 TEST(ShowClock, SelectsTheFramesFromUpToButNotIncludingTo)

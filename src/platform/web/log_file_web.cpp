@@ -20,4 +20,4 @@ std::string AppendToLogFile(const std::string&, const std::string& text)
     return {};
 }
 
-void RemoveLogFile(const std::string&) { }
+void RemoveLogFile(const std::string&) {}

@@ -149,10 +149,10 @@ void SetWindowTitle(const char* title)
     SetPageTitle(title);
 }
 
-void Disable(int) { }
+void Disable(int) {}
 
 // The browser shows a page's frames at its display's rate.
-void SwapInterval(int) { }
+void SwapInterval(int) {}
 
 void SetTime(double seconds)
 {

@@ -54,10 +54,9 @@ bool MakeSessionWindow(HANDLE windowMade)
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = sessionWindowClass;
     // Never shown, but top-level: message-only windows are not told about the session's end.
-    const bool made =
-        RegisterClassW(&windowClass) &&
-        CreateWindowExW(0, sessionWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                        windowClass.hInstance, nullptr);
+    const bool made = RegisterClassW(&windowClass) &&
+                      CreateWindowExW(0, sessionWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
+                                      nullptr, windowClass.hInstance, nullptr);
     SetEvent(windowMade);
     return made;
 }

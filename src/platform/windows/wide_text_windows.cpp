@@ -25,8 +25,8 @@ std::string Utf8FromWide(const std::wstring& text)
                                            nullptr, nullptr);
     std::string utf8(size_t(length), '\0');
     if (length > 0)
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), utf8.data(), length,
-                            nullptr, nullptr);
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), utf8.data(), length, nullptr,
+                            nullptr);
     return utf8;
 }
 

@@ -35,8 +35,8 @@ int EndForBrokenConnection(Display*)
 // every error about the window is expected.
 int NoteErrorOnTheWindow(Display* display, XErrorEvent* event)
 {
-    const bool aboutTheWindow =
-        event->resourceid == watch.watchedWindow || event->resourceid == watch.watchedGlxWindow;
+    const bool aboutTheWindow = event->resourceid == watch.watchedWindow ||
+                                event->resourceid == watch.watchedGlxWindow;
     const bool saysItIsGone = event->error_code == BadWindow || event->error_code == BadDrawable;
     if (aboutTheWindow && (saysItIsGone || watch.windowDestroyed)) {
         watch.windowDestroyed = true;

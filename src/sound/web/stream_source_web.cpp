@@ -8,8 +8,7 @@ constexpr size_t ringCapacityFrames = 16384;
 
 }  // namespace
 
-StreamSource::StreamSource(const char* path)
-    : ring(ringCapacityFrames)
+StreamSource::StreamSource(const char* path) : ring(ringCapacityFrames)
 {
     // As on the desktop, the stream is ready once its first fill is in: a file that fails at
     // its first decoding fails to open.

@@ -141,8 +141,8 @@ void glGenTextures(GLsizei count, GLuint* names);
 void glBindTexture(GLenum target, GLuint texture);
 void glTexParameteri(GLenum target, GLenum name, GLint value);
 void glTexEnvi(GLenum target, GLenum name, GLint value);
-void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
-                  GLsizei height, GLint border, GLenum format, GLenum type, const GLvoid* pixels);
+void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
+                  GLint border, GLenum format, GLenum type, const GLvoid* pixels);
 void glPixelStorei(GLenum name, GLint value);
 
 // The frame: clears, viewport and scissor.
