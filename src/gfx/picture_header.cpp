@@ -2,10 +2,13 @@
 #include "gfx/picture_header.h"
 
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
 
 #include "imagelib/picture_format.h"
 #include "imagelib/picture_layout.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -34,16 +37,15 @@ struct Header {
     int64_t S32(size_t at) const { return static_cast<int32_t>(U32(at)); }
 };
 
+// Opened as the data files are, so that in a browser the check waits for the file's download
+// like the decoder after it, instead of finding nothing there yet.
 bool ReadHeader(const char* path, Header& header)
 {
-    std::ifstream file(path, std::ios::binary);
+    const std::unique_ptr<FILE, decltype(&std::fclose)> file(OpenRegularFile(path), &std::fclose);
     if (!file)
         return false;
-    file.read(reinterpret_cast<char*>(header.bytes), sizeof(header.bytes));
-    header.count = static_cast<size_t>(file.gcount());
-    file.clear();
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
+    header.count = std::fread(header.bytes, 1, sizeof(header.bytes), file.get());
+    const long size = std::fseek(file.get(), 0, SEEK_END) == 0 ? std::ftell(file.get()) : 0;
     header.fileSize = size > 0 ? static_cast<uint64_t>(size) : 0;
     return true;
 }
