@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Renders the frames of the show shown at the top of the README into docs/ with zizidi-capture.
-# Without a DISPLAY it starts its own Xvfb.
+# Renders the frames of the show shown at the top of the README into docs/ with zizidi-capture,
+# and from them and the icon the web page's pictures: its poster (the closing caption's frame, for
+# link previews and the first moments of loading) and its favicon. Without a DISPLAY it starts its
+# own Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,3 +33,10 @@ for time in "${times[@]}"; do
   cp "$work/$time/frame_000000.png" "$name"
   echo "$name"
 done
+
+# Bit-exact encodings carry no encoder version, so the same frame gives the same file.
+bitExact=(-map_metadata -1 -fflags +bitexact -flags +bitexact)
+ffmpeg -v error -y -i docs/show-093s.png "${bitExact[@]}" -q:v 5 programs/web/poster.jpg
+ffmpeg -v error -y -i packaging/zizidi.png "${bitExact[@]}" -vf scale=32:32:flags=lanczos \
+       programs/web/favicon.png
+echo programs/web/poster.jpg programs/web/favicon.png

@@ -10,6 +10,7 @@ const zlib = require('zlib');
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.json': 'application/json', '.bmp': 'image/bmp', '.ogg': 'audio/ogg', '.png': 'image/png',
+  '.jpg': 'image/jpeg',
   '.txt': 'text/plain; charset=utf-8', '.nfo': 'text/plain; charset=utf-8', '.gz': 'application/gzip',
 };
 // Compressed once per file and kept, as a server with precompressed files would.
@@ -30,7 +31,7 @@ function serve(root, request, response) {
                     'Cache-Control': 'no-cache' };
   let body = fs.readFileSync(file);
   // Files already compressed go as they are, as web servers send them.
-  if (!/\.(gz|ogg|png)$/.test(file) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+  if (!/\.(gz|ogg|png|jpg)$/.test(file) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
     const key = `${file}:${fs.statSync(file).mtimeMs}`;
     if (!gzipped.has(key))
       gzipped.set(key, zlib.gzipSync(body, { level: 9 }));
