@@ -1,25 +1,41 @@
 #!/usr/bin/env bash
 # Makes the web release from these sources: installs Emscripten when missing, builds libogg and
 # libvorbis for WebAssembly (or reuses them from ~/.cache/zizidi/web-deps), builds the show in
-# build-web/ and writes build-web/zizidi-<version>-web.zip: the page, its script, the module, the
-# data, zizidi.nfo and the licences, in one folder that any web server can serve as it is.
-# With --serve it then serves that folder on 127.0.0.1 (port 8080, or ZIZIDI_WEB_PORT) for a look
-# in a local browser, until Ctrl+C.
+# build-web/ (or ZIZIDI_WEB_BUILD) and writes zizidi-<version>-web.zip there: the page, its script,
+# the module, the data, the poster, zizidi.html (all of it in one file, for a folder on disk),
+# zizidi.nfo and the licences, in one folder that any web server can serve as it is. The same
+# commit gives the same zip, byte for byte, in any folder, at any time, under any umask.
+#   --site ADDRESS  where the folder will be served (https://party.example/zizidi/): written into
+#                   the link-preview tags, which crawlers read only as absolute addresses
+#   --serve         then serves the folder on 127.0.0.1 (port 8080, or ZIZIDI_WEB_PORT) for a look
+#                   in a local browser, until Ctrl+C
 set -euo pipefail
 cd "$(dirname "$0")/.."
 serve=""
-[ "${1:-}" = --serve ] && serve=1
+siteAddress=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --serve) serve=1 ;;
+    --site)
+      [ $# -ge 2 ] || { echo "web release: --site needs an address" >&2; exit 2; }
+      siteAddress=("$2")
+      shift ;;
+    --site=*) siteAddress=("${1#--site=}") ;;
+    *) echo "usage: scripts/web_release.sh [--site ADDRESS] [--serve]" >&2; exit 2 ;;
+  esac
+  shift
+done
 
 # Emscripten with its own clang and binaryen, Node.js for it and for the server, the source
 # packages' tools, and the libraries whose Debian versions are built.
-packages=(emscripten nodejs dpkg-dev cmake libstb-dev libogg-dev libvorbis-dev)
+packages=(emscripten nodejs dpkg-dev cmake zip libstb-dev libogg-dev libvorbis-dev)
 scripts/install_missing.sh "${packages[@]}"
 
 # Debian's Emscripten finds its JavaScript optimiser's parser (acorn) only through NODE_PATH. Its
 # system libraries come prebuilt with the package, in a cache it never changes.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
-build="build-web"
+build="${ZIZIDI_WEB_BUILD:-build-web}"
 echo "web release: libogg and libvorbis" >&2
 deps="$(nice -n 5 scripts/web_deps.sh "$build")"
 echo "web release: building the module in $build/" >&2
@@ -32,8 +48,10 @@ name="zizidi-$version-web"
 site="$build/$name"
 rm -rf "$site" "$build/$name.zip"
 mkdir -p "$site/data" "$site/licenses"
-cp programs/web/index.html programs/web/page.js "$build/programs/web/zizidi.js" \
-   "$build/programs/web/zizidi.wasm" "$site/"
+cp programs/web/index.html programs/web/page.js programs/web/poster.jpg programs/web/favicon.png \
+   "$build/programs/web/zizidi.js" "$build/programs/web/zizidi.wasm" "$site/"
+# An address that is not a plain http(s) one stops the release here, before anything is written.
+node scripts/web_page_tags.js "$site/index.html" "${siteAddress[@]}"
 cp data/* "$site/data/"
 cmake -DTEMPLATE=packaging/zizidi.nfo.in -DPLATFORM=web -DOUTPUT="$site/zizidi.nfo" \
       -P packaging/render_release_text.cmake
@@ -73,7 +91,18 @@ entry() {  # name the show opens, the file in the site
   printf '\n]}\n'
 } >"$site/files.json"
 
-(cd "$build" && cmake -E tar cf "$name.zip" --format=zip "$name")
+# Everything in one file as well, for a viewer who opens the folder from disk: at most 4.5 MB.
+node scripts/web_single_file.js "$site" "$site/zizidi.html" 4500000
+
+# The same bytes from the same commit: every file carries the last commit's time (as the packages
+# do, SOURCE_DATE_EPOCH when set) and fixed modes, and the zip lists them sorted, in UTC, without
+# owners or extra time fields.
+epoch="${SOURCE_DATE_EPOCH:-$(cmake -DCPACK_ZIZIDI_SOURCE_DIR="$PWD" -P packaging/source_date_epoch.cmake |
+                             sed -n 's/.* carry the time \([0-9]*\) .*/\1/p')}"
+find "$site" -type d -exec chmod 755 {} +
+find "$site" -type f -exec chmod 644 {} +
+find "$site" -exec touch -h -d "@$epoch" {} +
+(cd "$build" && find "$name" | LC_ALL=C sort | TZ=UTC0 zip -X -9 -q -@ "$name.zip")
 echo "$build/$name.zip"
 
 if [ -n "$serve" ]; then

@@ -1,7 +1,8 @@
 // The page around the show: it downloads the module and the data with a real progress bar, hands
 // each file to the show when the show opens it, holds the start until the viewer's click or key
 // (browsers start sound only then), pauses music and clock together in a background tab, keeps
-// the log, and says so on the page when something is missing.
+// the log, and says so on the page when something is missing or damaged. In the single-file
+// release (zizidi.html) the files come from the page itself instead of the server.
 'use strict';
 
 (function () {
@@ -10,6 +11,9 @@
   const canvas = byId('canvas');
   // Emscripten's errno for a file that is not there.
   const noSuchFile = 44;
+  // zizidi.html's files, base64 by the address each has beside index.html, and their list.
+  const packedElement = byId('zizidiPacked');
+  const packed = packedElement ? JSON.parse(packedElement.textContent) : null;
 
   // What the end-to-end tests and the benchmark read: where the page is, the log as written,
   // when the show's first picture appeared, frames shown and music frames played.
@@ -126,6 +130,11 @@
     }
   });
 
+  // A page inside another site's frame may go full screen only when the frame allows it.
+  function fullScreenAllowed() {
+    return document.fullscreenEnabled !== false && document.webkitFullscreenEnabled !== false;
+  }
+
   // The viewer's gesture: sound may start, and full screen is asked for where it is allowed.
   let startRequested = null;
   function waitForStart() {
@@ -152,7 +161,7 @@
     clock.resume();
     const root = document.documentElement;
     const fullScreen = root.requestFullscreen || root.webkitRequestFullscreen;
-    if (fullScreen && !query.has('windowed')) {
+    if (fullScreen && fullScreenAllowed() && !query.has('windowed')) {
       const asked = fullScreen.call(root);
       if (asked && asked.catch)
         asked.catch(() => {});
@@ -194,26 +203,60 @@
     byId('loadingText').textContent = `loading… ${Math.floor(fraction * 100)} %`;
   }
 
-  async function download(url) {
+  const reasonOf = (error) => String((error && error.message) || error);
+
+  function unpackedBase64(text) {
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let at = 0; at < binary.length; ++at)
+      bytes[at] = binary.charCodeAt(at);
+    return bytes;
+  }
+
+  // The server's answer to url, checked: a web page in a file's place (a site that answers every
+  // address with its front page) is not taken for the file.
+  async function answerFor(url) {
     let response;
     try {
       response = await fetch(url);
     } catch (error) {
-      throw new Error(`${url} could not be downloaded (${error.message || error})`);
+      throw new Error(`${url} could not be downloaded (${reasonOf(error)})`);
     }
     if (!response.ok)
       throw new Error(`${url} could not be downloaded: ${response.status} ${response.statusText}`
         .trim());
+    const type = response.headers.get('Content-Type') || '';
+    if (/^text\/html\b/i.test(type) && !/\.html?$/.test(url))
+      throw new Error(`${url} could not be downloaded: the server answered with a web page ` +
+                      `(${type}) instead of the file`);
+    return response;
+  }
+
+  async function download(url) {
+    if (packed) {
+      if (!(url in packed.files))
+        throw new Error(`${url} is not inside this page`);
+      const bytes = unpackedBase64(packed.files[url]);
+      receivedBytes += bytes.length;
+      showProgress();
+      return bytes;
+    }
+    const response = await answerFor(url);
     const chunks = [];
     let length = 0;
     const reader = response.body.getReader();
     for (;;) {
-      const { done, value } = await reader.read();
-      if (done)
+      let part;
+      try {
+        part = await reader.read();
+      } catch (error) {
+        throw new Error(`${url} broke off after ${length} bytes (${reasonOf(error)})`);
+      }
+      if (part.done)
         break;
-      chunks.push(value);
-      length += value.length;
-      receivedBytes += value.length;
+      chunks.push(part.value);
+      length += part.value.length;
+      receivedBytes += part.value.length;
       showProgress();
     }
     const bytes = new Uint8Array(length);
@@ -235,17 +278,35 @@
     if (!window.DecompressionStream)
       throw new Error('This browser cannot unpack the intro\'s files (no DecompressionStream).');
     const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-    return new Uint8Array(await new Response(stream).arrayBuffer());
+    try {
+      return new Uint8Array(await new Response(stream).arrayBuffer());
+    } catch (error) {
+      throw new Error(`${url} is damaged: its gzip data is cut short or corrupt (${reasonOf(error)})`);
+    }
   }
 
-  function startDownloads(files) {
+  // The first bytes of a file, as a reason to show.
+  function beginningOf(bytes) {
+    const text = Array.from(bytes.subarray(0, 8), (byte) =>
+      (byte >= 0x20 && byte < 0x7f ? String.fromCharCode(byte) : '.')).join('');
+    return `it begins with "${text}"`;
+  }
+  const wasmMagic = [0x00, 0x61, 0x73, 0x6d];
+  function checkedModule(url, bytes) {
+    if (bytes.length < 8 || wasmMagic.some((byte, at) => bytes[at] !== byte))
+      throw new Error(`${url} is not a WebAssembly module: ${beginningOf(bytes)}`);
+    return bytes;
+  }
+
+  function startDownloads(files, moduleName) {
     totalBytes = files.reduce((sum, file) => sum + file.bytes, 0);
     let previous = Promise.resolve();
     for (const file of files) {
       const entry = { written: false };
       // One file at a time, so the first ones the show needs come first.
       entry.bytes = previous.then(() => download(file.url))
-        .then((bytes) => unpacked(file.url, bytes));
+        .then((bytes) => unpacked(file.url, bytes))
+        .then((bytes) => (file.name === moduleName ? checkedModule(file.url, bytes) : bytes));
       entry.bytes.catch((error) => showError(error.message));
       previous = entry.bytes.catch(() => {});
       downloads.set(file.name, entry);
@@ -273,29 +334,57 @@
     return 0;
   }
 
-  // The first is the loading screen's picture.
+  // The first is the loading screen's picture, which has its own bar: the page's poster and bar
+  // give way to it.
   function frameShown() {
-    if (!state.framesShown)
+    if (!state.framesShown) {
       state.firstPictureAt = performance.now();
+      document.body.dataset.drawn = '';
+    }
     ++state.framesShown;
   }
 
   // The show's error output.
   const errorLines = [];
 
+  // The list of the files to download, checked before anything is downloaded.
+  async function fileList() {
+    if (packed)
+      return packed.manifest;
+    let response;
+    try {
+      response = await answerFor('files.json');
+    } catch (error) {
+      // A page opened from a folder on disk may not download anything beside it.
+      if (location.protocol === 'file:')
+        throw new Error('Opened from a folder on disk, this page cannot load its files: open ' +
+                        'zizidi.html beside it instead, or put the folder on a web server.');
+      throw error;
+    }
+    let manifest;
+    try {
+      manifest = JSON.parse(await response.text());
+    } catch (error) {
+      throw new Error(`files.json is not JSON (${reasonOf(error)})`);
+    }
+    const named = (value) => typeof value === 'string' && value !== '';
+    if (!manifest || !Array.isArray(manifest.files) || !named(manifest.module) ||
+        !named(manifest.script) || !manifest.files.every((file) => file && named(file.name) &&
+          named(file.url) && Number.isFinite(file.bytes)))
+      throw new Error('files.json is not the list of the intro\'s files: it lacks "script", ' +
+                      '"module" or a name, address or size of a file');
+    return manifest;
+  }
+
   async function run() {
     let manifest;
     try {
-      const response = await fetch('files.json');
-      if (!response.ok)
-        throw new Error(`files.json could not be downloaded: ${response.status} ` +
-                        response.statusText);
-      manifest = await response.json();
+      manifest = await fileList();
     } catch (error) {
       showError(error.message);
       return;
     }
-    startDownloads(manifest.files);
+    startDownloads(manifest.files, manifest.module);
     if (!window.WebGL2RenderingContext) {
       showError('This browser has no WebGL 2, which the intro needs.');
       return;
@@ -329,8 +418,14 @@
       },
     };
     const script = document.createElement('script');
-    script.src = manifest.script;
-    script.onerror = () => showError(`${manifest.script} could not be loaded`);
+    if (packed) {
+      const packedScript = `${manifest.script}.gz`;
+      script.textContent = new TextDecoder().decode(
+        await unpacked(packedScript, unpackedBase64(packed.files[packedScript])));
+    } else {
+      script.src = manifest.script;
+      script.onerror = () => showError(`${manifest.script} could not be loaded`);
+    }
     document.body.appendChild(script);
   }
 
