@@ -283,6 +283,10 @@ const cases = {
   },
 };
 
+// What comes around the show: a phone, another site's frame, a folder on disk, link previews,
+// wrong downloads.
+Object.assign(cases, require('./page_cases.js')({ temporaryFolder, site: () => site }));
+
 (async () => {
   if (!cases[caseName] || !release) {
     console.error(`usage: node tests/web/e2e_test.js ZIP CASE (${Object.keys(cases).join(', ')});` +
