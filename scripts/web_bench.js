@@ -1,7 +1,8 @@
 // The web release's figures, a benchmark and not a test: what it weighs as served with gzip, how
 // soon its first picture appears from a local server, its frames per second in headless Chromium
 // (SwiftShader) beside the native benchmark's (llvmpipe) at the same five show times, and the
-// WebAssembly memory's peak over a run.
+// WebAssembly memory's peak over a run; and on a slow link (1.6 Mbit/s, 150 ms, as DevTools
+// emulates it) how soon the poster, the show's loading screen and the start screen appear.
 // Usage, from the repository root on an X display (for the native side):
 //   node scripts/web_bench.js build-web/zizidi-<version>-web [build/programs/bench/zizidi-bench]
 'use strict';
@@ -47,12 +48,13 @@ function sizes() {
     console.log(`    ${name.padEnd(22)} ${megabytes(rows.find((row) => row.name === name).gzip)}`);
 }
 
-async function withPage(address, run) {
+async function withPage(address, run, beforeNavigation = async () => {}) {
   const server = await start(site, 0);
   const browser = await Browser.launch();
   try {
     await browser.page('Emulation.setDeviceMetricsOverride',
                        { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
+    await beforeNavigation(browser);
     await browser.navigate(`http://127.0.0.1:${server.address().port}/${address}`);
     return await run(browser);
   } finally {
@@ -71,6 +73,35 @@ async function firstPicture() {
   }
   console.log(`\nFirst picture (the loading screen) after the page's navigation, local server, 3 runs: ` +
               `median ${median(times).toFixed(0)} ms (${times.map((time) => time.toFixed(0)).join(', ')})`);
+}
+
+// Seconds from the navigation to the poster's arrival (it is painted in the next frame), the
+// show's first frame and the start screen, on 1.6 Mbit/s down and up with 150 ms of
+// latency; and the page as it looks 2 s in, for a look.
+async function slowLink() {
+  const bytesPerSecond = 1.6e6 / 8;
+  const times = await withPage('', async (browser) => {
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    fs.writeFileSync(path.join(site, '..', 'slow-link-2s.png'), await browser.screenshot());
+    await browser.waitFor('window.zizidiPage.phase === "ready"', 120);
+    return browser.evaluate(`[performance.getEntriesByName(document.getElementById('poster').src)[0]
+      .responseEnd, window.zizidiPage.firstPictureAt, window.zizidiPage.readyAt]`);
+  }, async (browser) => {
+    await browser.page('Network.enable');
+    await browser.page('Network.emulateNetworkConditions', { offline: false, latency: 150,
+      downloadThroughput: bytesPerSecond, uploadThroughput: bytesPerSecond });
+    await browser.page('Page.addScriptToEvaluateOnNewDocument', { source: `
+      const watchReady = setInterval(() => {
+        if (window.zizidiPage && window.zizidiPage.phase === 'ready') {
+          window.zizidiPage.readyAt = performance.now();
+          clearInterval(watchReady);
+        }
+      }, 20);` });
+  });
+  const seconds = (time) => `${(time / 1000).toFixed(1)} s`;
+  console.log('\nOn a slow link (1.6 Mbit/s, 150 ms latency), from the navigation: the poster ' +
+              `${seconds(times[0])}, the show's loading screen ${seconds(times[1])}, the start ` +
+              `screen ${seconds(times[2])} (the page 2 s in: ${path.join(site, '..', 'slow-link-2s.png')})`);
 }
 
 async function webFramesPerSecond(time) {
@@ -112,6 +143,7 @@ async function heapPeak() {
   }
   sizes();
   await firstPicture();
+  await slowLink();
   const native = nativeFramesPerSecond();
   console.log(`\nFrames per second at level ${level}, ${framesPerTime} frames per time ` +
               '(web: shown frames, one per animation frame, 800 x 600):');

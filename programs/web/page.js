@@ -298,17 +298,22 @@
     return bytes;
   }
 
+  // A few files at a time, started in the order the show opens them: the first ones it needs come
+  // first, and on a slow link a request's wait is spent beside the other files' bytes.
+  let freeDownloads = 4;
+  const waitingDownloads = [];
+  const downloadTurn = () => (freeDownloads > 0 ? Promise.resolve(--freeDownloads)
+    : new Promise((resolve) => waitingDownloads.push(resolve)));
+  const endOfDownload = () => (waitingDownloads.length ? waitingDownloads.shift()()
+    : ++freeDownloads);
   function startDownloads(files, moduleName) {
     totalBytes = files.reduce((sum, file) => sum + file.bytes, 0);
-    let previous = Promise.resolve();
     for (const file of files) {
       const entry = { written: false };
-      // One file at a time, so the first ones the show needs come first.
-      entry.bytes = previous.then(() => download(file.url))
+      entry.bytes = downloadTurn().then(() => download(file.url).finally(endOfDownload))
         .then((bytes) => unpacked(file.url, bytes))
         .then((bytes) => (file.name === moduleName ? checkedModule(file.url, bytes) : bytes));
       entry.bytes.catch((error) => showError(error.message));
-      previous = entry.bytes.catch(() => {});
       downloads.set(file.name, entry);
     }
   }
