@@ -84,7 +84,7 @@ const std::vector<Rendering> renderings = {
       "%LOCALAPPDATA%\\zizidi\\demo.log", "README.txt"},
      {"zizidi.exe --", "~/", "sound & video", "index.html"}},
     {"web", ZIZIDI_RELEASE_TEXT_WEB, "UTF-8", "\n",
-     {"index.html", "index.html?loop", "web server", "the browser's console"},
+     {"index.html", "index.html?loop", "web server", "zizidi.html", "<iframe", "the browser's console"},
      {".exe", "zizidi --", "~/", "%LOCALAPPDATA%", "sound & video"}},
 };
 // clang-format on

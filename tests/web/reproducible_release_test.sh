@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Makes the web release a second time from a copy of the same sources in another folder, later
+# and under umask 077, as someone checking a release would, and compares the zip and zizidi.html
+# byte for byte with those scripts/web_release.sh made in build-web/.
+# Usage: tests/web/reproducible_release_test.sh ZIP   (from the repository root; 77: no ZIP yet)
+set -euo pipefail
+zip="$1"
+if [ ! -f "$zip" ]; then
+  echo "$zip is not there: run scripts/web_release.sh first"
+  exit 77
+fi
+name="$(basename "$zip" .zip)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/sources"
+git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$work/sources"
+(cd "$work/sources" && umask 077 && ZIZIDI_WEB_BUILD="$work/build" scripts/web_release.sh >"$work/log" 2>&1) ||
+  { cat "$work/log" >&2; exit 1; }
+
+unzip -q "$zip" "$name/zizidi.html" -d "$work/first"
+status=0
+for file in "$zip" "$work/first/$name/zizidi.html"; do
+  again="$work/build/$(basename "$file")"
+  [ "$(basename "$file")" = zizidi.html ] && again="$work/build/$name/zizidi.html"
+  if cmp -s "$file" "$again"; then
+    echo "$(basename "$file"): the same bytes built twice, SHA-256 $(sha256sum <"$file" | cut -d' ' -f1)"
+  else
+    echo "$(basename "$file") differs when built again from the same sources: $file, $again" >&2
+    status=1
+  fi
+done
+if [ $status -ne 0 ]; then
+  # Which files of the zip differ, for the one who has to find out why.
+  diff <(unzip -v "$zip" | awk '{print $7, $8}') <(unzip -v "$work/build/$name.zip" | awk '{print $7, $8}') >&2 || true
+fi
+exit $status
