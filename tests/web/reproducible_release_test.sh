@@ -12,8 +12,13 @@ fi
 name="$(basename "$zip" .zip)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/sources"
-git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$work/sources"
+# A clone at the same commit (whose time the files carry), with the sources as they are here.
+git clone -q --shared . "$work/sources"
+git -C "$work/sources" checkout -q --detach "$(git rev-parse HEAD)"
+git ls-files -z --cached --others --exclude-standard |
+  while IFS= read -r -d '' file; do
+    [ ! -f "$file" ] || cp --parents -t "$work/sources" "$file"
+  done
 (cd "$work/sources" && umask 077 && ZIZIDI_WEB_BUILD="$work/build" scripts/web_release.sh >"$work/log" 2>&1) ||
   { cat "$work/log" >&2; exit 1; }
 
