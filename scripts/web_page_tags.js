@@ -1,6 +1,8 @@
 // Writes the web site's address into the link-preview tags of the page (index.html), which name
-// the poster relatively until then: preview crawlers take only absolute addresses.
+// the poster relatively until then: preview crawlers take only absolute addresses. The Twitter
+// card takes its title, text and picture from the Open Graph tags.
 // Usage: node scripts/web_page_tags.js PAGE [ADDRESS]
+//        node scripts/web_page_tags.js --check ADDRESS    (only says whether it would be taken)
 // ADDRESS is where the site's folder is served, an http or https address ("https://party.example/
 // zizidi/"). Without it the page is left as it is and a note says what its tags lack. An address
 // that is not one is refused, with the reason, before anything is written.
@@ -30,10 +32,10 @@ const escapedAttribute = (text) => text.replace(/&/g, '&amp;').replace(/"/g, '&q
 
 function withAddress(page, url) {
   const poster = escapedAttribute(new URL('poster.jpg', url).href);
-  const imageTag = /(<meta (?:property|name)="(?:og|twitter):image" content=")poster\.jpg(">)/g;
+  const imageTag = /(<meta property="og:image" content=")poster\.jpg(">)/;
   const typeTag = '<meta property="og:type" content="website">\n';
-  if ((page.match(imageTag) || []).length !== 2 || !page.includes(typeTag))
-    throw new Error('the page lacks its og:type, og:image or twitter:image tag');
+  if (!imageTag.test(page) || !page.includes(typeTag))
+    throw new Error('the page lacks its og:type or og:image tag');
   return page.replace(imageTag, `$1${poster}$2`)
     .replace(typeTag, `${typeTag}<meta property="og:url" content="${escapedAttribute(url.href)}">\n`);
 }
@@ -55,6 +57,8 @@ if (require.main === module) {
     console.error(`web release: --site ${url.message}`);
     process.exit(2);
   }
+  if (pagePath === '--check')
+    process.exit(0);
   fs.writeFileSync(pagePath, withAddress(fs.readFileSync(pagePath, 'utf8'), url));
 }
 

@@ -30,6 +30,8 @@ done
 # packages' tools, and the libraries whose Debian versions are built.
 packages=(emscripten nodejs dpkg-dev cmake zip libstb-dev libogg-dev libvorbis-dev)
 scripts/install_missing.sh "${packages[@]}"
+# An address that is not a plain http(s) one stops the release before anything is built.
+[ ${#siteAddress[@]} -eq 0 ] || node scripts/web_page_tags.js --check "${siteAddress[0]}"
 
 # Debian's Emscripten finds its JavaScript optimiser's parser (acorn) only through NODE_PATH. Its
 # system libraries come prebuilt with the package, in a cache it never changes.
@@ -50,7 +52,6 @@ rm -rf "$site" "$build/$name.zip"
 mkdir -p "$site/data" "$site/licenses"
 cp programs/web/index.html programs/web/page.js programs/web/poster.jpg programs/web/favicon.png \
    "$build/programs/web/zizidi.js" "$build/programs/web/zizidi.wasm" "$site/"
-# An address that is not a plain http(s) one stops the release here, before anything is written.
 node scripts/web_page_tags.js "$site/index.html" "${siteAddress[@]}"
 cp data/* "$site/data/"
 cmake -DTEMPLATE=packaging/zizidi.nfo.in -DPLATFORM=web -DOUTPUT="$site/zizidi.nfo" \

@@ -279,8 +279,8 @@ module.exports = ({ temporaryFolder, site }) => ({
         continue;
       }
       assert.equal(run.status, 0, `${address}: ${run.stderr}`);
-      assert.equal(written.split(`content="${url}poster.jpg"`).length, 3,
-                   `${address}: og:image and twitter:image absolute`);
+      assert.ok(written.includes(`<meta property="og:image" content="${url}poster.jpg">`),
+                `${address}: og:image absolute`);
       assert.ok(written.includes(`<meta property="og:url" content="${url}">`));
       assert.equal(written.replace(/content="[^"]*"/g, '').split('<').length,
                    shipped.replace(/content="[^"]*"/g, '').split('<').length + 1,
