@@ -36,7 +36,8 @@ function sizes() {
   walk(site);
   const sum = (filter, key) => rows.filter(filter).reduce((total, row) => total + row[key], 0);
   const downloaded = JSON.parse(fs.readFileSync(path.join(site, 'files.json'))).files.map((file) => file.url);
-  const isPage = (row) => ['index.html', 'page.js', 'zizidi.js', 'files.json'].includes(row.name);
+  const isPage = (row) => ['index.html', 'page.js', 'zizidi.js', 'files.json', 'poster.jpg', 'favicon.png']
+    .includes(row.name);
   const isModule = (row) => row.name === 'zizidi.wasm.gz';
   const isData = (row) => downloaded.includes(row.name) && !isModule(row);
   console.log('Download, as served with gzip -9 (as stored, the pictures and the module gzipped, in brackets):');
