@@ -9,6 +9,7 @@ if [ ! -f "$zip" ]; then
   echo "$zip is not there: run scripts/web_release.sh first"
   exit 77
 fi
+zip="$(realpath "$zip")"
 name="$(basename "$zip" .zip)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -22,7 +23,8 @@ git ls-files -z --cached --others --exclude-standard |
 (cd "$work/sources" && umask 077 && ZIZIDI_WEB_BUILD="$work/build" scripts/web_release.sh >"$work/log" 2>&1) ||
   { cat "$work/log" >&2; exit 1; }
 
-unzip -q "$zip" "$name/zizidi.html" -d "$work/first"
+mkdir "$work/first" "$work/second"
+(cd "$work/first" && cmake -E tar xf "$zip")
 status=0
 for file in "$zip" "$work/first/$name/zizidi.html"; do
   again="$work/build/$(basename "$file")"
@@ -35,7 +37,8 @@ for file in "$zip" "$work/first/$name/zizidi.html"; do
   fi
 done
 if [ $status -ne 0 ]; then
-  # Which files of the zip differ, for the one who has to find out why.
-  diff <(unzip -v "$zip" | awk '{print $7, $8}') <(unzip -v "$work/build/$name.zip" | awk '{print $7, $8}') >&2 || true
+  # Which files of the zip differ, for the one who has to find out why (none: their times or modes).
+  (cd "$work/second" && cmake -E tar xf "$work/build/$name.zip")
+  diff -r "$work/first" "$work/second" >&2 || true
 fi
 exit $status
