@@ -71,19 +71,22 @@ async function withServerAnsweringHtmlFor(folder, name, run) {
   });
 }
 
-// A BMP header that declares a picture of that many pixels a side, and nothing after it: the
-// header check refuses it before any pixel is read.
-function bmpHeaderClaiming(side) {
-  const header = Buffer.alloc(54);
-  header.write('BM', 0, 'latin1');
-  header.writeUInt32LE(54, 2);
-  header.writeUInt32LE(54, 10);
-  header.writeUInt32LE(40, 14);
-  header.writeInt32LE(side, 18);
-  header.writeInt32LE(side, 22);
-  header.writeUInt16LE(1, 26);
-  header.writeUInt16LE(24, 28);
-  return header;
+// A whole 1-bit BMP of that many pixels a side (4 MB per 8192 x 8192, gzipped to a few KB): what
+// the image layer would decode to four bytes a pixel unless the header check refuses it first.
+function blackBmp(side) {
+  const rowBytes = Math.ceil(side / 32) * 4;
+  const pixelsAt = 14 + 40 + 8;
+  const file = Buffer.alloc(pixelsAt + rowBytes * side);
+  file.write('BM', 0, 'latin1');
+  file.writeUInt32LE(file.length, 2);
+  file.writeUInt32LE(pixelsAt, 10);
+  file.writeUInt32LE(40, 14);
+  file.writeInt32LE(side, 18);
+  file.writeInt32LE(side, 22);
+  file.writeUInt16LE(1, 26);
+  file.writeUInt16LE(1, 28);
+  file.writeUInt32LE(0x00ffffff, 58);
+  return file;
 }
 
 function copyOf(site, folder) {
@@ -97,9 +100,9 @@ module.exports = ({ temporaryFolder, site }) => ({
   async badinput() {
     const gzipped = (bytes) => zlib.gzipSync(bytes, { level: 9 });
     const table = [
-      { what: 'a picture declaring 16384 x 16384',
+      { what: 'a whole 16384 x 16384 picture',
         change: (folder) => fs.writeFileSync(path.join(folder, 'data/text5.bmp.gz'),
-                                             gzipped(bmpHeaderClaiming(16384))),
+                                             gzipped(blackBmp(16384))),
         logLine: 'ERROR: picture too large ./data/text5.bmp\r\n' },
       { what: 'a cut .gz picture',
         change: (folder) => {
