@@ -1,60 +1,24 @@
-// Display lists: the vertex calls between glNewList and glEndList are recorded once, and each
-// glCallList replays them through the current matrices, leaving the current colour and texture
+// Display lists: the vertex calls between glNewList and glEndList are recorded once. A list of
+// quads that sets a texture coordinate before each vertex and no colour of its own (the column
+// box) is put in GPU buffers when it is compiled, and its replays are drawn from there, many per
+// draw, each with the model-view matrix and colour of its call. Any other list is replayed call
+// by call through immediate mode. Either way a replay leaves the current colour and texture
 // coordinate as the list's last calls set them, as GL does.
 #include <GL/gl.h>
 
-#include "fixedgl/layer_state.h"
+#include <algorithm>
+
+#include "fixedgl/batch.h"
+#include "fixedgl/errors.h"
+#include "fixedgl/list_buffers.h"
 #include "fixedgl/vertex_calls.h"
 
 namespace fixedgl {
+namespace {
 
-void RecordCall(LayerState& layer, const ListCall& call)
+void Replay(LayerState& layer, const std::vector<ListCall>& calls)
 {
-    layer.lists[layer.recordingList].push_back(call);
-}
-
-}  // namespace fixedgl
-
-using namespace fixedgl;
-
-GLuint glGenLists(GLsizei range)
-{
-    LayerState& layer = Layer();
-    if (!layer.started || range <= 0)
-        return 0;
-    const GLuint first = layer.nextListName;
-    for (GLsizei i = 0; i < range; ++i)
-        layer.lists[first + static_cast<GLuint>(i)];
-    layer.nextListName += static_cast<GLuint>(range);
-    return first;
-}
-
-// Only GL_COMPILE is offered: the show compiles its list and calls it afterwards.
-void glNewList(GLuint list, GLenum mode)
-{
-    LayerState& layer = Layer();
-    if (!layer.started || list == 0 || mode != GL_COMPILE || layer.recordingList)
-        return;
-    layer.recordingList = list;
-    layer.lists[list].clear();
-}
-
-void glEndList()
-{
-    LayerState& layer = Layer();
-    if (layer.started)
-        layer.recordingList = 0;
-}
-
-void glCallList(GLuint list)
-{
-    LayerState& layer = Layer();
-    if (!layer.started || layer.recordingList)
-        return;
-    const auto found = layer.lists.find(list);
-    if (found == layer.lists.end())
-        return;
-    for (const ListCall& call : found->second) {
+    for (const ListCall& call : calls) {
         const float* v = call.values;
         switch (call.kind) {
         case ListCall::Kind::begin:
@@ -74,4 +38,122 @@ void glCallList(GLuint list)
             break;
         }
     }
+}
+
+// The model-view matrix maps w = 1 to w = 1 (translations, turns and scales do): its last row
+// need not be sent.
+bool IsAffine(const Matrix& matrix)
+{
+    const double* m = matrix.m;
+    return m[3] == 0.0 && m[7] == 0.0 && m[11] == 0.0 && m[15] == 1.0;
+}
+
+void AddReplay(LayerState& layer, GLuint list)
+{
+    float projection[16];
+    const double* p = layer.projection.back().m;
+    for (int i = 0; i < 16; ++i)
+        projection[i] = static_cast<float>(p[i]);
+    Batch& batch = layer.batch;
+    StartBatch(layer, Batch::Kind::replays, list);
+    if (!batch.instances.empty() && !std::equal(projection, projection + 16, batch.projection))
+        FlushBatch(layer);
+    std::copy(projection, projection + 16, batch.projection);
+    Instance& instance = batch.instances.emplace_back();
+    const double* m = layer.modelView.back().m;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            instance.modelViewRows[row * 4 + column] = static_cast<float>(m[column * 4 + row]);
+    ColourBytes(layer.current.colour, instance.colour);
+}
+
+}  // namespace
+
+void RecordCall(LayerState& layer, const ListCall& call)
+{
+    layer.lists[layer.recordingList].calls.push_back(call);
+}
+
+}  // namespace fixedgl
+
+using namespace fixedgl;
+
+GLuint glGenLists(GLsizei range)
+{
+    LayerState& layer = Layer();
+    if (!layer.started)
+        return 0;
+    if (range <= 0) {
+        Refuse(layer, GL_INVALID_VALUE, "glGenLists", "a range of no lists");
+        return 0;
+    }
+    const GLuint first = layer.nextListName;
+    for (GLsizei i = 0; i < range; ++i)
+        layer.lists[first + static_cast<GLuint>(i)];
+    layer.nextListName += static_cast<GLuint>(range);
+    return first;
+}
+
+// Only GL_COMPILE is offered: the show compiles its list and calls it afterwards.
+void glNewList(GLuint list, GLenum mode)
+{
+    LayerState& layer = Layer();
+    if (!layer.started)
+        return;
+    if (list == 0) {
+        Refuse(layer, GL_INVALID_VALUE, "glNewList", "list 0");
+        return;
+    }
+    if (mode != GL_COMPILE) {
+        Refuse(layer, GL_INVALID_ENUM, "glNewList", "only GL_COMPILE is offered");
+        return;
+    }
+    if (layer.recordingList || layer.insidePrimitive) {
+        Refuse(layer, GL_INVALID_OPERATION, "glNewList",
+               "called while a list or primitive is open");
+        return;
+    }
+    if (layer.batch.kind == Batch::Kind::replays && layer.batch.list == list)
+        FlushBatch(layer);
+    layer.recordingList = list;
+    DisplayList& compiled = layer.lists[list];
+    ReleaseListBuffers(layer, compiled);
+    compiled.calls.clear();
+}
+
+void glEndList()
+{
+    LayerState& layer = Layer();
+    if (!layer.started)
+        return;
+    if (!layer.recordingList) {
+        Refuse(layer, GL_INVALID_OPERATION, "glEndList", "called without glNewList");
+        return;
+    }
+    MakeListBuffers(layer, layer.lists[layer.recordingList]);
+    layer.recordingList = 0;
+}
+
+void glCallList(GLuint list)
+{
+    LayerState& layer = Layer();
+    if (!layer.started)
+        return;
+    if (layer.recordingList) {
+        Refuse(layer, GL_INVALID_OPERATION, "glCallList",
+               "lists calling lists are not offered while compiling");
+        return;
+    }
+    // Calling a list that was never compiled does nothing in GL either.
+    const auto found = layer.lists.find(list);
+    if (found == layer.lists.end())
+        return;
+    const DisplayList& compiled = found->second;
+    if (!compiled.onGpu || layer.insidePrimitive || !IsAffine(layer.modelView.back())) {
+        Replay(layer, compiled.calls);
+        return;
+    }
+    if (compiled.indexCount > 0)
+        AddReplay(layer, list);
+    SetTexCoord(layer, compiled.lastTexCoord[0], compiled.lastTexCoord[1]);
 }

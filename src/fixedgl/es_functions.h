@@ -31,11 +31,16 @@ using EsSizeiptr = std::ptrdiff_t;
     X(void, CompileShader, (EsUint shader))                                                  \
     X(EsUint, CreateProgram, ())                                                             \
     X(EsUint, CreateShader, (EsEnum type))                                                   \
+    X(void, DeleteBuffers, (EsSizei count, const EsUint* buffers))                           \
     X(void, DeleteShader, (EsUint shader))                                                   \
+    X(void, DeleteVertexArrays, (EsSizei count, const EsUint* arrays))                       \
     X(void, DepthMask, (EsBoolean flag))                                                     \
     X(void, DepthRangef, (EsFloat nearValue, EsFloat farValue))                              \
     X(void, Disable, (EsEnum capability))                                                    \
     X(void, DrawArrays, (EsEnum mode, EsInt first, EsSizei count))                           \
+    X(void, DrawElements, (EsEnum mode, EsSizei count, EsEnum type, const void* offset))     \
+    X(void, DrawElementsInstanced, (EsEnum mode, EsSizei count, EsEnum type,                 \
+                                    const void* offset, EsSizei instances))                  \
     X(void, Enable, (EsEnum capability))                                                     \
     X(void, EnableVertexAttribArray, (EsUint index))                                         \
     X(void, GenBuffers, (EsSizei count, EsUint* buffers))                                    \
@@ -62,7 +67,11 @@ using EsSizeiptr = std::ptrdiff_t;
     X(void, TexParameteri, (EsEnum target, EsEnum name, EsInt value))                        \
     X(void, Uniform1f, (EsInt location, EsFloat value))                                      \
     X(void, Uniform1i, (EsInt location, EsInt value))                                        \
+    X(void, UniformMatrix4fv, (EsInt location, EsSizei count, EsBoolean transpose,           \
+                               const EsFloat* values))                                       \
     X(void, UseProgram, (EsUint program))                                                    \
+    X(void, VertexAttrib4f, (EsUint index, EsFloat x, EsFloat y, EsFloat z, EsFloat w))       \
+    X(void, VertexAttribDivisor, (EsUint index, EsUint divisor))                             \
     X(void, VertexAttribPointer, (EsUint index, EsInt size, EsEnum type,                     \
                                   EsBoolean normalized, EsSizei stride, const void* offset)) \
     X(void, Viewport, (EsInt x, EsInt y, EsSizei width, EsSizei height))
@@ -80,8 +89,13 @@ const char* LoadEsFunctions(EsFunctions& functions);
 
 // ES enumerants the layer uses that the show's GL interface does not name.
 inline constexpr EsEnum esArrayBuffer = 0x8892;
+inline constexpr EsEnum esElementArrayBuffer = 0x8893;
 inline constexpr EsEnum esStreamDraw = 0x88E0;
+inline constexpr EsEnum esStaticDraw = 0x88E4;
 inline constexpr EsEnum esFloat = 0x1406;
+inline constexpr EsEnum esUnsignedByte = 0x1401;
+inline constexpr EsEnum esUnsignedShort = 0x1403;
+inline constexpr EsEnum esUnsignedInt = 0x1405;
 inline constexpr EsEnum esTriangles = 0x0004;
 inline constexpr EsEnum esPoints = 0x0000;
 inline constexpr EsEnum esVertexShader = 0x8B31;

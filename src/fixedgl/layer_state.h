@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,25 @@ namespace fixedgl {
 
 inline constexpr int textureUnitCount = 2;
 
-// One vertex as the shaders take it: already through both matrices.
+// One vertex of immediate mode as the shaders take it: already through both matrices, its
+// colour clamped and in bytes.
 struct Vertex {
     float clip[4];
     float texCoord[2];
-    float colour[4];
+    unsigned char colour[4];
+};
+
+// One vertex of a display list in the list's own coordinates: the matrices are the replay's.
+struct ListVertex {
+    float position[3];
+    float texCoord[2];
+};
+
+// What differs from one replay of a display list to the next: the model-view matrix (its first
+// three rows; the last is 0, 0, 0, 1) and the current colour.
+struct Instance {
+    float modelViewRows[12];
+    unsigned char colour[4];
 };
 
 // The state glPushAttrib saves and glPopAttrib restores, grouped as GL groups it.
@@ -72,16 +87,37 @@ struct ListCall {
     float values[4];
 };
 
-// Vertices sent since the last draw, all of one kind and drawn with the same state.
+// A display list: its calls as recorded and, where its geometry can stay on the GPU (quads whose
+// every vertex has its texture coordinate, no colour of their own), the ES objects holding it.
+struct DisplayList {
+    std::vector<ListCall> calls;
+    bool onGpu = false;
+    EsUint vertexArray = 0;
+    EsUint vertexBuffer = 0;
+    EsUint indexBuffer = 0;
+    EsSizei indexCount = 0;
+    // The texture coordinate the list leaves current.
+    float lastTexCoord[2] = {};
+};
+
+// What was sent since the last draw, all of one kind and drawn with the same state: immediate
+// points, immediate quads (drawn as indexed triangles), or replays of one display list.
 struct Batch {
-    EsEnum mode = esTriangles;
+    enum class Kind { points, quads, replays } kind = Kind::quads;
     std::vector<Vertex> vertices;
+    // Where the primitive being sent starts in vertices.
+    std::size_t primitiveStart = 0;
+    GLuint list = 0;
+    std::vector<Instance> instances;
+    // The projection the replays are drawn through, rounded to floats.
+    float projection[16] = {};
 };
 
 // A shader program for one combination of the fixed-function state in use.
 struct Program {
     EsUint name = 0;
     EsInt pointSize = -1;
+    EsInt projection = -1;
     EsInt picture = -1;
 };
 
@@ -99,20 +135,31 @@ struct LayerState {
     Matrix combined = IdentityMatrix();
     bool combinedStale = false;
 
-    // Between glBegin and glEnd: the primitive's mode and its vertices so far.
+    // Between glBegin and glEnd: the primitive's mode; its vertices go straight into the batch.
     bool insidePrimitive = false;
     GLenum primitiveMode = GL_POINTS;
-    std::vector<Vertex> primitive;
+    // A primitive of a mode the layer does not offer: its vertices are dropped.
+    bool primitiveRefused = false;
     Batch batch;
 
-    std::map<GLuint, std::vector<ListCall>> lists;
+    std::map<GLuint, DisplayList> lists;
     GLuint nextListName = 1;
     GLuint recordingList = 0;
 
     Program flatProgram;
     Program texturedProgram;
+    // Immediate mode's vertices, drawn through vertexArray; quads through the shared indices.
     EsUint vertexBuffer = 0;
     EsUint vertexArray = 0;
+    EsUint quadIndexBuffer = 0;
+    std::size_t quadsIndexed = 0;
+    // The replays' instances, read by every list's vertex array.
+    EsUint instanceBuffer = 0;
+
+    // The first error not yet asked for with glGetError, as GL keeps it, and the kinds of refused
+    // call already logged.
+    GLenum error = GL_NO_ERROR;
+    std::set<std::string> refusalsLogged;
 };
 
 // The one layer of this process.

@@ -1,44 +1,62 @@
-// The fixed-function state in use, as GLSL ES 3.00: vertices arrive already through the
-// matrices, colours already clamped; a point takes the current size; the textured program
-// multiplies the colour by the texel, as GL_MODULATE does.
+// The fixed-function state in use, as GLSL ES 3.00: immediate vertices arrive already through
+// the matrices, a display list's through its replay's; colours arrive clamped; a point takes the
+// current size; the textured program multiplies the colour by the texel, as GL_MODULATE does.
 #include "fixedgl/shaders.h"
 
 namespace fixedgl {
 namespace {
 
+// Positions need highp, which every ES 3.00 vertex shader has. A replay's position is carried
+// through its model-view rows and the projection here; immediate mode's arrives already in clip
+// space, with identity rows and projection.
 constexpr char vertexSource[] = R"(#version 300 es
-layout(location = 0) in vec4 clipPosition;
+precision highp float;
+layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 texCoord;
 layout(location = 2) in vec4 colour;
+layout(location = 3) in vec4 modelViewRow0;
+layout(location = 4) in vec4 modelViewRow1;
+layout(location = 5) in vec4 modelViewRow2;
+uniform mat4 projection;
 uniform float pointSize;
 out vec2 fragmentTexCoord;
-out vec4 fragmentColour;
+out mediump vec4 fragmentColour;
 void main()
 {
-    gl_Position = clipPosition;
+    vec4 eye = vec4(dot(modelViewRow0, position), dot(modelViewRow1, position),
+                    dot(modelViewRow2, position), position.w);
+    gl_Position = projection * eye;
     gl_PointSize = pointSize;
     fragmentTexCoord = texCoord;
     fragmentColour = colour;
 }
 )";
 
-constexpr char flatSource[] = R"(#version 300 es
-precision highp float;
-in vec2 fragmentTexCoord;
+// Colours need no more than mediump (ten bits against the framebuffer's eight), which phones
+// default to. Texture coordinates need more: they run past 1 and repeat (the column box's start
+// at the show time it was compiled at), and mediump's ten bits leave a picture of a few hundred
+// texels only a few steps per texel there, so they take highp wherever fragment shaders have it.
+constexpr char fragmentPrecision[] = R"(#version 300 es
+precision mediump float;
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+#define TEXCOORD_PRECISION highp
+#else
+#define TEXCOORD_PRECISION mediump
+#endif
+in TEXCOORD_PRECISION vec2 fragmentTexCoord;
 in vec4 fragmentColour;
 out vec4 pixel;
+)";
+
+constexpr char flatSource[] = R"(
 void main()
 {
     pixel = fragmentColour;
 }
 )";
 
-constexpr char modulateSource[] = R"(#version 300 es
-precision highp float;
+constexpr char modulateSource[] = R"(
 uniform sampler2D picture;
-in vec2 fragmentTexCoord;
-in vec4 fragmentColour;
-out vec4 pixel;
 void main()
 {
     pixel = fragmentColour * texture(picture, fragmentTexCoord);
@@ -47,10 +65,11 @@ void main()
 
 constexpr int logLength = 1024;
 
-EsUint CompileShader(EsFunctions& es, EsEnum type, const char* source, std::string& error)
+EsUint CompileShader(EsFunctions& es, EsEnum type, const std::string& source, std::string& error)
 {
     const EsUint shader = es.CreateShader(type);
-    es.ShaderSource(shader, 1, &source, nullptr);
+    const char* text = source.c_str();
+    es.ShaderSource(shader, 1, &text, nullptr);
     es.CompileShader(shader);
     EsInt compiled = 0;
     es.GetShaderiv(shader, esCompileStatus, &compiled);
@@ -69,7 +88,8 @@ bool BuildProgram(EsFunctions& es, const char* fragmentSource, Program& program,
     const EsUint vertex = CompileShader(es, esVertexShader, vertexSource, error);
     if (!vertex)
         return false;
-    const EsUint fragment = CompileShader(es, esFragmentShader, fragmentSource, error);
+    const EsUint fragment =
+        CompileShader(es, esFragmentShader, std::string(fragmentPrecision) + fragmentSource, error);
     if (!fragment) {
         es.DeleteShader(vertex);
         return false;
@@ -89,6 +109,7 @@ bool BuildProgram(EsFunctions& es, const char* fragmentSource, Program& program,
         return false;
     }
     program.pointSize = es.GetUniformLocation(program.name, "pointSize");
+    program.projection = es.GetUniformLocation(program.name, "projection");
     program.picture = es.GetUniformLocation(program.name, "picture");
     if (program.picture >= 0) {
         es.UseProgram(program.name);

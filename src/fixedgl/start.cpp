@@ -1,4 +1,4 @@
-// Starting the layer on the current ES context, and drawing its batch.
+// Starting the layer on the current ES context.
 #include <GL/glew.h>
 
 #include <cstddef>
@@ -12,19 +12,28 @@ namespace {
 constexpr EsEnum esViewport = 0x0BA2;
 constexpr EsEnum esScissorBox = 0x0C10;
 
-// The vertex layout the shaders read: clip position, texture coordinate, colour.
+const void* Offset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes);
+}
+
+// Immediate mode's vertex layout: clip position, texture coordinate, colour in bytes. The
+// model-view rows are not read from arrays here: they stay the identity's, which a vertex array
+// does not hold.
 void DescribeVertices(EsFunctions& es)
 {
     constexpr EsSizei stride = sizeof(Vertex);
-    es.EnableVertexAttribArray(clipAttribute);
-    es.VertexAttribPointer(clipAttribute, 4, esFloat, 0, stride,
-                           reinterpret_cast<const void*>(offsetof(Vertex, clip)));
+    es.EnableVertexAttribArray(positionAttribute);
+    es.VertexAttribPointer(positionAttribute, 4, esFloat, 0, stride,
+                           Offset(offsetof(Vertex, clip)));
     es.EnableVertexAttribArray(texCoordAttribute);
     es.VertexAttribPointer(texCoordAttribute, 2, esFloat, 0, stride,
-                           reinterpret_cast<const void*>(offsetof(Vertex, texCoord)));
+                           Offset(offsetof(Vertex, texCoord)));
     es.EnableVertexAttribArray(colourAttribute);
-    es.VertexAttribPointer(colourAttribute, 4, esFloat, 0, stride,
-                           reinterpret_cast<const void*>(offsetof(Vertex, colour)));
+    es.VertexAttribPointer(colourAttribute, 4, esUnsignedByte, 1, stride,
+                           Offset(offsetof(Vertex, colour)));
+    for (EsUint row = 0; row < 3; ++row)
+        es.VertexAttrib4f(modelViewRowAttribute + row, row == 0, row == 1, row == 2, 0.0f);
 }
 
 // A new context starts with GL's initial state, which ES shares; only the viewport and scissor
@@ -46,11 +55,16 @@ bool Start(LayerState& layer)
         layer.startError = "OpenGL ES 3.0 layer: " + layer.startError;
         return false;
     }
-    layer.es.GenVertexArrays(1, &layer.vertexArray);
-    layer.es.BindVertexArray(layer.vertexArray);
-    layer.es.GenBuffers(1, &layer.vertexBuffer);
-    layer.es.BindBuffer(esArrayBuffer, layer.vertexBuffer);
-    DescribeVertices(layer.es);
+    EsFunctions& es = layer.es;
+    es.GenBuffers(1, &layer.instanceBuffer);
+    es.GenVertexArrays(1, &layer.vertexArray);
+    es.BindVertexArray(layer.vertexArray);
+    es.GenBuffers(1, &layer.vertexBuffer);
+    es.BindBuffer(esArrayBuffer, layer.vertexBuffer);
+    es.GenBuffers(1, &layer.quadIndexBuffer);
+    es.BindBuffer(esElementArrayBuffer, layer.quadIndexBuffer);
+    layer.quadsIndexed = 0;
+    DescribeVertices(es);
     TakeInitialState(layer);
     return true;
 }
@@ -61,23 +75,6 @@ LayerState& Layer()
 {
     static LayerState layer;
     return layer;
-}
-
-void FlushBatch(LayerState& layer)
-{
-    std::vector<Vertex>& vertices = layer.batch.vertices;
-    if (vertices.empty())
-        return;
-    const AttributeState& state = layer.current;
-    const bool textured = state.texture2d[0] && state.boundTexture[0] != 0;
-    const Program& program = textured ? layer.texturedProgram : layer.flatProgram;
-    EsFunctions& es = layer.es;
-    es.UseProgram(program.name);
-    es.Uniform1f(program.pointSize, state.pointSize);
-    es.BufferData(esArrayBuffer, static_cast<EsSizeiptr>(vertices.size() * sizeof(Vertex)),
-                  vertices.data(), esStreamDraw);
-    es.DrawArrays(layer.batch.mode, 0, static_cast<EsSizei>(vertices.size()));
-    vertices.clear();
 }
 
 void Flush()

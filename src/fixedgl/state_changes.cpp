@@ -98,7 +98,7 @@ void SetPointSize(LayerState& layer, float size)
 {
     if (layer.current.pointSize == size)
         return;
-    if (layer.batch.mode == esPoints)
+    if (layer.batch.kind == Batch::Kind::points)
         FlushBatch(layer);
     layer.current.pointSize = size;
 }

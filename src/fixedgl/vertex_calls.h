@@ -15,4 +15,7 @@ void SetTexCoord(LayerState& layer, float s, float t);
 void SetColour(LayerState& layer, float red, float green, float blue, float alpha);
 void SendVertex(LayerState& layer, float x, float y, float z);
 
+// A colour as the shaders take it: clamped to 0..1 and rounded to bytes, as GL converts it.
+void ColourBytes(const float colour[4], unsigned char bytes[4]);
+
 }  // namespace fixedgl
