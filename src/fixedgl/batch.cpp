@@ -8,7 +8,6 @@
 namespace fixedgl {
 namespace {
 
-constexpr float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 constexpr std::size_t fewestQuadsIndexed = 1024;
 
 // The indices of quads 0..count-1 as two triangles each, kept in immediate mode's vertex array.
@@ -87,7 +86,6 @@ void FlushBatch(LayerState& layer)
     EsFunctions& es = layer.es;
     es.UseProgram(program.name);
     es.Uniform1f(program.pointSize, state.pointSize);
-    es.UniformMatrix4fv(program.projection, 1, 0, replays ? batch.projection : identity);
     if (replays) {
         DrawReplays(layer);
         batch.instances.clear();

@@ -1,12 +1,10 @@
 // Display lists: the vertex calls between glNewList and glEndList are recorded once. A list of
 // quads that sets a texture coordinate before each vertex and no colour of its own (the column
 // box) is put in GPU buffers when it is compiled, and its replays are drawn from there, many per
-// draw, each with the model-view matrix and colour of its call. Any other list is replayed call
+// draw, each with the matrices and colour of its call. Any other list is replayed call
 // by call through immediate mode. Either way a replay leaves the current colour and texture
 // coordinate as the list's last calls set them, as GL does.
 #include <GL/gl.h>
-
-#include <algorithm>
 
 #include "fixedgl/batch.h"
 #include "fixedgl/errors.h"
@@ -40,30 +38,13 @@ void Replay(LayerState& layer, const std::vector<ListCall>& calls)
     }
 }
 
-// The model-view matrix maps w = 1 to w = 1 (translations, turns and scales do): its last row
-// need not be sent.
-bool IsAffine(const Matrix& matrix)
-{
-    const double* m = matrix.m;
-    return m[3] == 0.0 && m[7] == 0.0 && m[11] == 0.0 && m[15] == 1.0;
-}
-
 void AddReplay(LayerState& layer, GLuint list)
 {
-    float projection[16];
-    const double* p = layer.projection.back().m;
-    for (int i = 0; i < 16; ++i)
-        projection[i] = static_cast<float>(p[i]);
-    Batch& batch = layer.batch;
     StartBatch(layer, Batch::Kind::replays, list);
-    if (!batch.instances.empty() && !std::equal(projection, projection + 16, batch.projection))
-        FlushBatch(layer);
-    std::copy(projection, projection + 16, batch.projection);
-    Instance& instance = batch.instances.emplace_back();
-    const double* m = layer.modelView.back().m;
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 4; ++column)
-            instance.modelViewRows[row * 4 + column] = static_cast<float>(m[column * 4 + row]);
+    Instance& instance = layer.batch.instances.emplace_back();
+    const double* m = CombinedMatrix(layer).m;
+    for (int i = 0; i < 16; ++i)
+        instance.matrix[i] = static_cast<float>(m[i]);
     ColourBytes(layer.current.colour, instance.colour);
 }
 
@@ -149,7 +130,7 @@ void glCallList(GLuint list)
     if (found == layer.lists.end())
         return;
     const DisplayList& compiled = found->second;
-    if (!compiled.onGpu || layer.insidePrimitive || !IsAffine(layer.modelView.back())) {
+    if (!compiled.onGpu || layer.insidePrimitive) {
         Replay(layer, compiled.calls);
         return;
     }

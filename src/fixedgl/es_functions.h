@@ -67,8 +67,6 @@ using EsSizeiptr = std::ptrdiff_t;
     X(void, TexParameteri, (EsEnum target, EsEnum name, EsInt value))                        \
     X(void, Uniform1f, (EsInt location, EsFloat value))                                      \
     X(void, Uniform1i, (EsInt location, EsInt value))                                        \
-    X(void, UniformMatrix4fv, (EsInt location, EsSizei count, EsBoolean transpose,           \
-                               const EsFloat* values))                                       \
     X(void, UseProgram, (EsUint program))                                                    \
     X(void, VertexAttrib4f, (EsUint index, EsFloat x, EsFloat y, EsFloat z, EsFloat w))       \
     X(void, VertexAttribDivisor, (EsUint index, EsUint divisor))                             \

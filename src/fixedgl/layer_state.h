@@ -30,10 +30,11 @@ struct ListVertex {
     float texCoord[2];
 };
 
-// What differs from one replay of a display list to the next: the model-view matrix (its first
-// three rows; the last is 0, 0, 0, 1) and the current colour.
+// What differs from one replay of a display list to the next: the matrices (projection x
+// model-view, rounded to floats, column by column) and the current colour. The show keeps its
+// perspective in the model-view matrix, so the whole product goes with each replay.
 struct Instance {
-    float modelViewRows[12];
+    float matrix[16];
     unsigned char colour[4];
 };
 
@@ -109,15 +110,12 @@ struct Batch {
     std::size_t primitiveStart = 0;
     GLuint list = 0;
     std::vector<Instance> instances;
-    // The projection the replays are drawn through, rounded to floats.
-    float projection[16] = {};
 };
 
 // A shader program for one combination of the fixed-function state in use.
 struct Program {
     EsUint name = 0;
     EsInt pointSize = -1;
-    EsInt projection = -1;
     EsInt picture = -1;
 };
 

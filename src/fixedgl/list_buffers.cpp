@@ -79,11 +79,12 @@ void DescribeInstances(EsFunctions& es, EsUint instanceBuffer)
     es.VertexAttribPointer(colourAttribute, 4, esUnsignedByte, 1, stride,
                            Offset(offsetof(Instance, colour)));
     es.VertexAttribDivisor(colourAttribute, 1);
-    for (EsUint row = 0; row < 3; ++row) {
-        es.EnableVertexAttribArray(modelViewRowAttribute + row);
-        es.VertexAttribPointer(modelViewRowAttribute + row, 4, esFloat, 0, stride,
-                               Offset(offsetof(Instance, modelViewRows) + row * 4 * sizeof(float)));
-        es.VertexAttribDivisor(modelViewRowAttribute + row, 1);
+    for (EsUint column = 0; column < matrixColumns; ++column) {
+        const EsUint attribute = matrixColumnAttribute + column;
+        es.EnableVertexAttribArray(attribute);
+        es.VertexAttribPointer(attribute, 4, esFloat, 0, stride,
+                               Offset(offsetof(Instance, matrix) + column * 4 * sizeof(float)));
+        es.VertexAttribDivisor(attribute, 1);
     }
 }
 

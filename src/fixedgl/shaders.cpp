@@ -7,25 +7,19 @@ namespace fixedgl {
 namespace {
 
 // Positions need highp, which every ES 3.00 vertex shader has. A replay's position is carried
-// through its model-view rows and the projection here; immediate mode's arrives already in clip
-// space, with identity rows and projection.
+// through its matrix here; immediate mode's arrives already in clip space, with the identity.
 constexpr char vertexSource[] = R"(#version 300 es
 precision highp float;
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 texCoord;
 layout(location = 2) in vec4 colour;
-layout(location = 3) in vec4 modelViewRow0;
-layout(location = 4) in vec4 modelViewRow1;
-layout(location = 5) in vec4 modelViewRow2;
-uniform mat4 projection;
+layout(location = 3) in mat4 matrix;
 uniform float pointSize;
 out vec2 fragmentTexCoord;
 out mediump vec4 fragmentColour;
 void main()
 {
-    vec4 eye = vec4(dot(modelViewRow0, position), dot(modelViewRow1, position),
-                    dot(modelViewRow2, position), position.w);
-    gl_Position = projection * eye;
+    gl_Position = matrix * position;
     gl_PointSize = pointSize;
     fragmentTexCoord = texCoord;
     fragmentColour = colour;
@@ -109,7 +103,6 @@ bool BuildProgram(EsFunctions& es, const char* fragmentSource, Program& program,
         return false;
     }
     program.pointSize = es.GetUniformLocation(program.name, "pointSize");
-    program.projection = es.GetUniformLocation(program.name, "projection");
     program.picture = es.GetUniformLocation(program.name, "picture");
     if (program.picture >= 0) {
         es.UseProgram(program.name);

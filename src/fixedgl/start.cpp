@@ -18,8 +18,8 @@ const void* Offset(std::size_t bytes)
 }
 
 // Immediate mode's vertex layout: clip position, texture coordinate, colour in bytes. The
-// model-view rows are not read from arrays here: they stay the identity's, which a vertex array
-// does not hold.
+// matrix is not read from an array here: it stays the identity, which a vertex array does not
+// hold.
 void DescribeVertices(EsFunctions& es)
 {
     constexpr EsSizei stride = sizeof(Vertex);
@@ -32,8 +32,9 @@ void DescribeVertices(EsFunctions& es)
     es.EnableVertexAttribArray(colourAttribute);
     es.VertexAttribPointer(colourAttribute, 4, esUnsignedByte, 1, stride,
                            Offset(offsetof(Vertex, colour)));
-    for (EsUint row = 0; row < 3; ++row)
-        es.VertexAttrib4f(modelViewRowAttribute + row, row == 0, row == 1, row == 2, 0.0f);
+    for (EsUint column = 0; column < matrixColumns; ++column)
+        es.VertexAttrib4f(matrixColumnAttribute + column, column == 0, column == 1, column == 2,
+                          column == 3);
 }
 
 // A new context starts with GL's initial state, which ES shares; only the viewport and scissor

@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::size_t quadCorners = 4;
 
+}  // namespace
+
 const Matrix& CombinedMatrix(LayerState& layer)
 {
     if (layer.combinedStale) {
@@ -23,8 +25,6 @@ const Matrix& CombinedMatrix(LayerState& layer)
     }
     return layer.combined;
 }
-
-}  // namespace
 
 void ColourBytes(const float colour[4], unsigned char bytes[4])
 {
