@@ -1,14 +1,21 @@
 // Drawing the batch: immediate vertices are uploaded once per draw, quads through indices shared
-// by every batch; the replays of a display list are one instanced draw of the list's buffers.
+// by every batch. The replays of a display list are one draw of copies of the list's geometry
+// kept in its buffers, with each replay's matrix and colour uploaded into two textures: no
+// geometry is sent again. (Instanced drawing would serve as well on a GPU, but software
+// renderers such as SwiftShader draw each instance as a draw of its own, at half the speed.)
 #include "fixedgl/batch.h"
 
 #include <algorithm>
 #include <cstdint>
 
+#include "fixedgl/list_buffers.h"
+#include "fixedgl/shaders.h"
+
 namespace fixedgl {
 namespace {
 
 constexpr std::size_t fewestQuadsIndexed = 1024;
+constexpr std::size_t fewestReplayRows = 8;
 
 // The indices of quads 0..count-1 as two triangles each, kept in immediate mode's vertex array.
 void IndexQuads(LayerState& layer, std::size_t count)
@@ -46,17 +53,61 @@ void DrawImmediate(LayerState& layer, std::size_t count)
     es.DrawElements(esTriangles, static_cast<EsSizei>(quads * 6), esUnsignedInt, nullptr);
 }
 
-void DrawReplays(LayerState& layer)
+// Makes both replay textures hold at least rows rows.
+void SizeReplayTextures(LayerState& layer, std::size_t rows)
 {
+    if (rows <= layer.replayRows)
+        return;
+    rows = std::max({rows, 2 * layer.replayRows, fewestReplayRows});
+    const auto height = static_cast<EsSizei>(rows);
     EsFunctions& es = layer.es;
+    es.ActiveTexture(esTexture0 + replayMatrixUnit);
+    es.TexImage2D(esTexture2d, 0, esRgba32f, replaysPerRow * 4, height, 0, esRgba, esFloat,
+                  nullptr);
+    es.ActiveTexture(esTexture0 + replayColourUnit);
+    es.TexImage2D(esTexture2d, 0, esRgba8, replaysPerRow, height, 0, esRgba, esUnsignedByte,
+                  nullptr);
+    layer.replayRows = rows;
+}
+
+// The replays' matrices and colours into their textures: the full rows, then what is left.
+void UploadReplays(LayerState& layer)
+{
     const Batch& batch = layer.batch;
-    const DisplayList& list = layer.lists[batch.list];
-    es.BindVertexArray(list.vertexArray);
-    es.BindBuffer(esArrayBuffer, layer.instanceBuffer);
-    es.BufferData(esArrayBuffer, static_cast<EsSizeiptr>(batch.instances.size() * sizeof(Instance)),
-                  batch.instances.data(), esStreamDraw);
-    es.DrawElementsInstanced(esTriangles, list.indexCount, esUnsignedInt, nullptr,
-                             static_cast<EsSizei>(batch.instances.size()));
+    const std::size_t fullRows = batch.replays / replaysPerRow;
+    const std::size_t left = batch.replays % replaysPerRow;
+    SizeReplayTextures(layer, fullRows + (left ? 1 : 0));
+    EsFunctions& es = layer.es;
+    const auto rows = static_cast<EsSizei>(fullRows);
+    const auto leftWidth = static_cast<EsSizei>(left);
+    const std::size_t uploaded = fullRows * replaysPerRow;
+    es.ActiveTexture(esTexture0 + replayMatrixUnit);
+    if (rows)
+        es.TexSubImage2D(esTexture2d, 0, 0, 0, replaysPerRow * 4, rows, esRgba, esFloat,
+                         batch.replayMatrices.data());
+    if (left)
+        es.TexSubImage2D(esTexture2d, 0, 0, rows, leftWidth * 4, 1, esRgba, esFloat,
+                         batch.replayMatrices.data() + uploaded * 16);
+    es.ActiveTexture(esTexture0 + replayColourUnit);
+    if (rows)
+        es.TexSubImage2D(esTexture2d, 0, 0, 0, replaysPerRow, rows, esRgba, esUnsignedByte,
+                         batch.replayColours.data());
+    if (left)
+        es.TexSubImage2D(esTexture2d, 0, 0, rows, leftWidth, 1, esRgba, esUnsignedByte,
+                         batch.replayColours.data() + uploaded * 4);
+    es.ActiveTexture(esTexture0 + static_cast<EsEnum>(layer.current.activeUnit));
+}
+
+void DrawReplays(LayerState& layer, const Program& program)
+{
+    const Batch& batch = layer.batch;
+    DisplayList& list = layer.lists[batch.list];
+    EsFunctions& es = layer.es;
+    es.Uniform1i(program.listVertexCount, static_cast<EsInt>(list.vertices.size()));
+    UploadReplays(layer);
+    BindListCopies(layer, list, batch.replays);
+    es.DrawElements(esTriangles, static_cast<EsSizei>(batch.replays * list.indices.size()),
+                    esUnsignedInt, nullptr);
 }
 
 }  // namespace
@@ -78,17 +129,21 @@ void FlushBatch(LayerState& layer)
     const std::size_t ready = sending ? std::min(batch.primitiveStart, batch.vertices.size())
                                       : batch.vertices.size();
     const bool replays = batch.kind == Batch::Kind::replays;
-    if (replays ? batch.instances.empty() : ready == 0)
+    if (replays ? batch.replays == 0 : ready == 0)
         return;
     const AttributeState& state = layer.current;
     const bool textured = state.texture2d[0] && state.boundTexture[0] != 0;
-    const Program& program = textured ? layer.texturedProgram : layer.flatProgram;
+    const Program& program =
+        replays ? (textured ? layer.texturedReplayProgram : layer.flatReplayProgram)
+                : (textured ? layer.texturedProgram : layer.flatProgram);
     EsFunctions& es = layer.es;
     es.UseProgram(program.name);
     es.Uniform1f(program.pointSize, state.pointSize);
     if (replays) {
-        DrawReplays(layer);
-        batch.instances.clear();
+        DrawReplays(layer, program);
+        batch.replays = 0;
+        batch.replayMatrices.clear();
+        batch.replayColours.clear();
         return;
     }
     DrawImmediate(layer, ready);

@@ -1,7 +1,7 @@
 // Display lists: the vertex calls between glNewList and glEndList are recorded once. A list of
 // quads that sets a texture coordinate before each vertex and no colour of its own (the column
-// box) is put in GPU buffers when it is compiled, and its replays are drawn from there, many per
-// draw, each with the matrices and colour of its call. Any other list is replayed call
+// box) is kept as geometry for the GPU, and its replays are drawn from GPU buffers, many per
+// draw, each with the matrices and colour of its call (batch.cpp). Any other list is replayed call
 // by call through immediate mode. Either way a replay leaves the current colour and texture
 // coordinate as the list's last calls set them, as GL does.
 #include <GL/gl.h>
@@ -38,14 +38,22 @@ void Replay(LayerState& layer, const std::vector<ListCall>& calls)
     }
 }
 
+// A draw takes at most this many replays: 256 rows of the replay textures.
+constexpr std::size_t mostReplaysPerDraw = 65536;
+
 void AddReplay(LayerState& layer, GLuint list)
 {
     StartBatch(layer, Batch::Kind::replays, list);
-    Instance& instance = layer.batch.instances.emplace_back();
+    Batch& batch = layer.batch;
+    if (batch.replays == mostReplaysPerDraw)
+        FlushBatch(layer);
     const double* m = CombinedMatrix(layer).m;
     for (int i = 0; i < 16; ++i)
-        instance.matrix[i] = static_cast<float>(m[i]);
-    ColourBytes(layer.current.colour, instance.colour);
+        batch.replayMatrices.push_back(static_cast<float>(m[i]));
+    unsigned char colour[4];
+    ColourBytes(layer.current.colour, colour);
+    batch.replayColours.insert(batch.replayColours.end(), colour, colour + 4);
+    ++batch.replays;
 }
 
 }  // namespace
@@ -111,7 +119,7 @@ void glEndList()
         Refuse(layer, GL_INVALID_OPERATION, "glEndList", "called without glNewList");
         return;
     }
-    MakeListBuffers(layer, layer.lists[layer.recordingList]);
+    ReadListGeometry(layer.lists[layer.recordingList]);
     layer.recordingList = 0;
 }
 
@@ -134,7 +142,7 @@ void glCallList(GLuint list)
         Replay(layer, compiled.calls);
         return;
     }
-    if (compiled.indexCount > 0)
+    if (!compiled.indices.empty())
         AddReplay(layer, list);
     SetTexCoord(layer, compiled.lastTexCoord[0], compiled.lastTexCoord[1]);
 }

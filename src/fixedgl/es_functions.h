@@ -39,8 +39,6 @@ using EsSizeiptr = std::ptrdiff_t;
     X(void, Disable, (EsEnum capability))                                                    \
     X(void, DrawArrays, (EsEnum mode, EsInt first, EsSizei count))                           \
     X(void, DrawElements, (EsEnum mode, EsSizei count, EsEnum type, const void* offset))     \
-    X(void, DrawElementsInstanced, (EsEnum mode, EsSizei count, EsEnum type,                 \
-                                    const void* offset, EsSizei instances))                  \
     X(void, Enable, (EsEnum capability))                                                     \
     X(void, EnableVertexAttribArray, (EsUint index))                                         \
     X(void, GenBuffers, (EsSizei count, EsUint* buffers))                                    \
@@ -65,11 +63,11 @@ using EsSizeiptr = std::ptrdiff_t;
                          EsSizei height, EsInt border, EsEnum format, EsEnum type,           \
                          const void* pixels))                                                \
     X(void, TexParameteri, (EsEnum target, EsEnum name, EsInt value))                        \
+    X(void, TexSubImage2D, (EsEnum target, EsInt level, EsInt x, EsInt y, EsSizei width,     \
+                            EsSizei height, EsEnum format, EsEnum type, const void* pixels)) \
     X(void, Uniform1f, (EsInt location, EsFloat value))                                      \
     X(void, Uniform1i, (EsInt location, EsInt value))                                        \
     X(void, UseProgram, (EsUint program))                                                    \
-    X(void, VertexAttrib4f, (EsUint index, EsFloat x, EsFloat y, EsFloat z, EsFloat w))       \
-    X(void, VertexAttribDivisor, (EsUint index, EsUint divisor))                             \
     X(void, VertexAttribPointer, (EsUint index, EsInt size, EsEnum type,                     \
                                   EsBoolean normalized, EsSizei stride, const void* offset)) \
     X(void, Viewport, (EsInt x, EsInt y, EsSizei width, EsSizei height))
@@ -106,5 +104,11 @@ inline constexpr EsEnum esBlend = 0x0BE2;
 inline constexpr EsEnum esDepthTest = 0x0B71;
 inline constexpr EsEnum esScissorTest = 0x0C11;
 inline constexpr EsEnum esVersion = 0x1F02;
+inline constexpr EsEnum esRgba = 0x1908;
+inline constexpr EsEnum esRgba8 = 0x8058;
+inline constexpr EsEnum esRgba32f = 0x8814;
+inline constexpr EsEnum esNearest = 0x2600;
+inline constexpr EsEnum esTextureMinFilter = 0x2801;
+inline constexpr EsEnum esTextureMagFilter = 0x2800;
 
 }  // namespace fixedgl

@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -28,14 +29,6 @@ struct Vertex {
 struct ListVertex {
     float position[3];
     float texCoord[2];
-};
-
-// What differs from one replay of a display list to the next: the matrices (projection x
-// model-view, rounded to floats, column by column) and the current colour. The show keeps its
-// perspective in the model-view matrix, so the whole product goes with each replay.
-struct Instance {
-    float matrix[16];
-    unsigned char colour[4];
 };
 
 // The state glPushAttrib saves and glPopAttrib restores, grouped as GL groups it.
@@ -89,16 +82,19 @@ struct ListCall {
 };
 
 // A display list: its calls as recorded and, where its geometry can stay on the GPU (quads whose
-// every vertex has its texture coordinate, no colour of their own), the ES objects holding it.
+// every vertex has its texture coordinate, no colour of their own), that geometry and the ES
+// objects holding copies of it, one for each replay a draw takes (see batch.cpp).
 struct DisplayList {
     std::vector<ListCall> calls;
     bool onGpu = false;
+    std::vector<ListVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    // The texture coordinate the list leaves current.
+    float lastTexCoord[2] = {};
     EsUint vertexArray = 0;
     EsUint vertexBuffer = 0;
     EsUint indexBuffer = 0;
-    EsSizei indexCount = 0;
-    // The texture coordinate the list leaves current.
-    float lastTexCoord[2] = {};
+    std::size_t copies = 0;
 };
 
 // What was sent since the last draw, all of one kind and drawn with the same state: immediate
@@ -108,8 +104,13 @@ struct Batch {
     std::vector<Vertex> vertices;
     // Where the primitive being sent starts in vertices.
     std::size_t primitiveStart = 0;
+    // For replays: their count, and what differs from one to the next: the matrices (projection x
+    // model-view, rounded to floats, column by column; the show keeps its perspective in the
+    // model-view matrix, so the whole product goes) and the current colour in bytes.
     GLuint list = 0;
-    std::vector<Instance> instances;
+    std::size_t replays = 0;
+    std::vector<float> replayMatrices;
+    std::vector<unsigned char> replayColours;
 };
 
 // A shader program for one combination of the fixed-function state in use.
@@ -117,6 +118,7 @@ struct Program {
     EsUint name = 0;
     EsInt pointSize = -1;
     EsInt picture = -1;
+    EsInt listVertexCount = -1;
 };
 
 struct LayerState {
@@ -144,15 +146,20 @@ struct LayerState {
     GLuint nextListName = 1;
     GLuint recordingList = 0;
 
+    // Immediate mode's programs and the replays'.
     Program flatProgram;
     Program texturedProgram;
+    Program flatReplayProgram;
+    Program texturedReplayProgram;
     // Immediate mode's vertices, drawn through vertexArray; quads through the shared indices.
     EsUint vertexBuffer = 0;
     EsUint vertexArray = 0;
     EsUint quadIndexBuffer = 0;
     std::size_t quadsIndexed = 0;
-    // The replays' instances, read by every list's vertex array.
-    EsUint instanceBuffer = 0;
+    // The replays' matrices and colours, one texel row of each for every replaysPerRow replays.
+    EsUint replayMatrixTexture = 0;
+    EsUint replayColourTexture = 0;
+    std::size_t replayRows = 0;
 
     // The first error not yet asked for with glGetError, as GL keeps it, and the kinds of refused
     // call already logged.

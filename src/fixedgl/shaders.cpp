@@ -1,28 +1,57 @@
 // The fixed-function state in use, as GLSL ES 3.00: immediate vertices arrive already through
-// the matrices, a display list's through its replay's; colours arrive clamped; a point takes the
-// current size; the textured program multiplies the colour by the texel, as GL_MODULATE does.
+// the matrices, a display list's are carried through its replay's; colours arrive clamped; a
+// point takes the current size; the textured programs multiply the colour by the texel, as
+// GL_MODULATE does.
 #include "fixedgl/shaders.h"
 
 namespace fixedgl {
 namespace {
 
-// Positions need highp, which every ES 3.00 vertex shader has. A replay's position is carried
-// through its matrix here; immediate mode's arrives already in clip space, with the identity.
-constexpr char vertexSource[] = R"(#version 300 es
+// Positions need highp, which every ES 3.00 vertex shader has. Immediate mode's vertices arrive
+// already in clip space.
+constexpr char immediateSource[] = R"(#version 300 es
 precision highp float;
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 texCoord;
 layout(location = 2) in vec4 colour;
-layout(location = 3) in mat4 matrix;
 uniform float pointSize;
 out vec2 fragmentTexCoord;
 out mediump vec4 fragmentColour;
 void main()
 {
-    gl_Position = matrix * position;
+    gl_Position = position;
     gl_PointSize = pointSize;
     fragmentTexCoord = texCoord;
     fragmentColour = colour;
+}
+)";
+
+// A display list's replays: the draw holds one copy of the list's vertices per replay, one after
+// the other, and each vertex finds its replay's matrix (four texels) and colour (one) in the
+// layer's textures. Samplers default to lowp in vertex shaders: the matrices' must be highp.
+constexpr char replaySource[] = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec2 texCoord;
+uniform highp sampler2D replayMatrices;
+uniform mediump sampler2D replayColours;
+uniform int listVertexCount;
+uniform int replaysPerRow;
+uniform float pointSize;
+out vec2 fragmentTexCoord;
+out mediump vec4 fragmentColour;
+void main()
+{
+    int replay = gl_VertexID / listVertexCount;
+    ivec2 first = ivec2(replay % replaysPerRow * 4, replay / replaysPerRow);
+    mat4 matrix = mat4(texelFetch(replayMatrices, first, 0),
+                       texelFetch(replayMatrices, first + ivec2(1, 0), 0),
+                       texelFetch(replayMatrices, first + ivec2(2, 0), 0),
+                       texelFetch(replayMatrices, first + ivec2(3, 0), 0));
+    gl_Position = matrix * position;
+    gl_PointSize = pointSize;
+    fragmentTexCoord = texCoord;
+    fragmentColour = texelFetch(replayColours, ivec2(replay % replaysPerRow, first.y), 0);
 }
 )";
 
@@ -77,7 +106,8 @@ EsUint CompileShader(EsFunctions& es, EsEnum type, const std::string& source, st
     return shader;
 }
 
-bool BuildProgram(EsFunctions& es, const char* fragmentSource, Program& program, std::string& error)
+bool BuildProgram(EsFunctions& es, const char* vertexSource, const char* fragmentSource,
+                  Program& program, std::string& error)
 {
     const EsUint vertex = CompileShader(es, esVertexShader, vertexSource, error);
     if (!vertex)
@@ -104,10 +134,12 @@ bool BuildProgram(EsFunctions& es, const char* fragmentSource, Program& program,
     }
     program.pointSize = es.GetUniformLocation(program.name, "pointSize");
     program.picture = es.GetUniformLocation(program.name, "picture");
-    if (program.picture >= 0) {
-        es.UseProgram(program.name);
-        es.Uniform1i(program.picture, 0);
-    }
+    program.listVertexCount = es.GetUniformLocation(program.name, "listVertexCount");
+    es.UseProgram(program.name);
+    es.Uniform1i(program.picture, 0);
+    es.Uniform1i(es.GetUniformLocation(program.name, "replayMatrices"), replayMatrixUnit);
+    es.Uniform1i(es.GetUniformLocation(program.name, "replayColours"), replayColourUnit);
+    es.Uniform1i(es.GetUniformLocation(program.name, "replaysPerRow"), replaysPerRow);
     return true;
 }
 
@@ -115,8 +147,11 @@ bool BuildProgram(EsFunctions& es, const char* fragmentSource, Program& program,
 
 bool BuildPrograms(LayerState& layer, std::string& error)
 {
-    return BuildProgram(layer.es, flatSource, layer.flatProgram, error) &&
-           BuildProgram(layer.es, modulateSource, layer.texturedProgram, error);
+    EsFunctions& es = layer.es;
+    return BuildProgram(es, immediateSource, flatSource, layer.flatProgram, error) &&
+           BuildProgram(es, immediateSource, modulateSource, layer.texturedProgram, error) &&
+           BuildProgram(es, replaySource, flatSource, layer.flatReplayProgram, error) &&
+           BuildProgram(es, replaySource, modulateSource, layer.texturedReplayProgram, error);
 }
 
 }  // namespace fixedgl

@@ -17,9 +17,7 @@ const void* Offset(std::size_t bytes)
     return reinterpret_cast<const void*>(bytes);
 }
 
-// Immediate mode's vertex layout: clip position, texture coordinate, colour in bytes. The
-// matrix is not read from an array here: it stays the identity, which a vertex array does not
-// hold.
+// Immediate mode's vertex layout: clip position, texture coordinate, colour in bytes.
 void DescribeVertices(EsFunctions& es)
 {
     constexpr EsSizei stride = sizeof(Vertex);
@@ -32,9 +30,40 @@ void DescribeVertices(EsFunctions& es)
     es.EnableVertexAttribArray(colourAttribute);
     es.VertexAttribPointer(colourAttribute, 4, esUnsignedByte, 1, stride,
                            Offset(offsetof(Vertex, colour)));
-    for (EsUint column = 0; column < matrixColumns; ++column)
-        es.VertexAttrib4f(matrixColumnAttribute + column, column == 0, column == 1, column == 2,
-                          column == 3);
+}
+
+// The replays' textures stay bound to their own units; texelFetch reads them unfiltered, but
+// a texture is only complete without mipmaps when its filters say so.
+void MakeReplayTexture(EsFunctions& es, int unit, EsUint& texture)
+{
+    es.GenTextures(1, &texture);
+    es.ActiveTexture(esTexture0 + static_cast<EsEnum>(unit));
+    es.BindTexture(esTexture2d, texture);
+    es.TexParameteri(esTexture2d, esTextureMinFilter, esNearest);
+    es.TexParameteri(esTexture2d, esTextureMagFilter, esNearest);
+}
+
+// The layer's programs, buffers and textures on the current context.
+bool MakeEsObjects(LayerState& layer)
+{
+    if (!BuildPrograms(layer, layer.startError)) {
+        layer.startError = "OpenGL ES 3.0 layer: " + layer.startError;
+        return false;
+    }
+    EsFunctions& es = layer.es;
+    es.GenVertexArrays(1, &layer.vertexArray);
+    es.BindVertexArray(layer.vertexArray);
+    es.GenBuffers(1, &layer.vertexBuffer);
+    es.BindBuffer(esArrayBuffer, layer.vertexBuffer);
+    es.GenBuffers(1, &layer.quadIndexBuffer);
+    es.BindBuffer(esElementArrayBuffer, layer.quadIndexBuffer);
+    layer.quadsIndexed = 0;
+    DescribeVertices(es);
+    MakeReplayTexture(es, replayMatrixUnit, layer.replayMatrixTexture);
+    MakeReplayTexture(es, replayColourUnit, layer.replayColourTexture);
+    layer.replayRows = 0;
+    es.ActiveTexture(esTexture0 + static_cast<EsEnum>(layer.current.activeUnit));
+    return true;
 }
 
 // A new context starts with GL's initial state, which ES shares; only the viewport and scissor
@@ -52,22 +81,8 @@ bool Start(LayerState& layer)
         layer.startError = std::string("OpenGL ES 3.0 layer: cannot find ") + missing;
         return false;
     }
-    if (!BuildPrograms(layer, layer.startError)) {
-        layer.startError = "OpenGL ES 3.0 layer: " + layer.startError;
-        return false;
-    }
-    EsFunctions& es = layer.es;
-    es.GenBuffers(1, &layer.instanceBuffer);
-    es.GenVertexArrays(1, &layer.vertexArray);
-    es.BindVertexArray(layer.vertexArray);
-    es.GenBuffers(1, &layer.vertexBuffer);
-    es.BindBuffer(esArrayBuffer, layer.vertexBuffer);
-    es.GenBuffers(1, &layer.quadIndexBuffer);
-    es.BindBuffer(esElementArrayBuffer, layer.quadIndexBuffer);
-    layer.quadsIndexed = 0;
-    DescribeVertices(es);
     TakeInitialState(layer);
-    return true;
+    return MakeEsObjects(layer);
 }
 
 }  // namespace

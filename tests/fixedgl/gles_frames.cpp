@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr fixedgl::EsEnum esRgba = 0x1908;
-constexpr fixedgl::EsEnum esUnsignedByte = 0x1401;
 constexpr fixedgl::EsEnum esPackAlignment = 0x0D05;
 
 // The show's window: RGBA with 24 depth bits, here as a pbuffer of the show's size.
@@ -65,7 +63,7 @@ void ReadPbuffer(int width, int height, unsigned char* rgb)
     const fixedgl::EsFunctions& es = fixedgl::Layer().es;
     std::vector<unsigned char> rgba(std::size_t(width) * height * 4);
     es.PixelStorei(esPackAlignment, 4);
-    es.ReadPixels(0, 0, width, height, esRgba, esUnsignedByte, rgba.data());
+    es.ReadPixels(0, 0, width, height, fixedgl::esRgba, fixedgl::esUnsignedByte, rgba.data());
     for (std::size_t pixel = 0; pixel < std::size_t(width) * height; ++pixel)
         for (int channel = 0; channel < 3; ++channel)
             rgb[pixel * 3 + channel] = rgba[pixel * 4 + channel];
