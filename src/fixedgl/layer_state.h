@@ -161,6 +161,9 @@ struct LayerState {
     EsUint replayColourTexture = 0;
     std::size_t replayRows = 0;
 
+    // The pixel-store values set, for a new context.
+    std::map<GLenum, GLint> pixelStore;
+
     // The first error not yet asked for with glGetError, as GL keeps it, and the kinds of refused
     // call already logged.
     GLenum error = GL_NO_ERROR;

@@ -5,6 +5,7 @@
 
 #include "fixedgl/fixedgl.h"
 #include "fixedgl/shaders.h"
+#include "fixedgl/state_changes.h"
 
 namespace fixedgl {
 namespace {
@@ -98,6 +99,27 @@ void Flush()
     LayerState& layer = Layer();
     if (layer.started)
         FlushBatch(layer);
+}
+
+const char* Restore()
+{
+    LayerState& layer = Layer();
+    if (!layer.started)
+        return "the layer was never started";
+    layer.batch = Batch();
+    layer.insidePrimitive = false;
+    for (auto& [name, list] : layer.lists) {
+        list.vertexArray = list.vertexBuffer = list.indexBuffer = 0;
+        list.copies = 0;
+    }
+    for (GLuint& texture : layer.current.boundTexture)
+        texture = 0;
+    layer.attributeStack.clear();
+    layer.startError.clear();
+    if (!MakeEsObjects(layer))
+        return layer.startError.c_str();
+    HandStateToEs(layer);
+    return nullptr;
 }
 
 }  // namespace fixedgl

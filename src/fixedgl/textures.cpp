@@ -108,9 +108,10 @@ void glPixelStorei(GLenum name, GLint value)
     LayerState& layer = Layer();
     if (!layer.started)
         return;
-    if (name != GL_UNPACK_SWAP_BYTES)
+    if (name != GL_UNPACK_SWAP_BYTES) {
+        layer.pixelStore[name] = value;
         layer.es.PixelStorei(name, value);
-    else if (value)
+    } else if (value)
         Refuse(layer, GL_INVALID_ENUM, "glPixelStorei", "GL_UNPACK_SWAP_BYTES is not offered");
 }
 
