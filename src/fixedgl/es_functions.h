@@ -83,6 +83,12 @@ struct EsFunctions {
 // that cannot be had, or null when all are there.
 const char* LoadEsFunctions(EsFunctions& functions);
 
+// A byte offset into a buffer, as the pointer ES takes for it.
+inline const void* EsOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes);
+}
+
 // ES enumerants the layer uses that the show's GL interface does not name.
 inline constexpr EsEnum esArrayBuffer = 0x8892;
 inline constexpr EsEnum esElementArrayBuffer = 0x8893;

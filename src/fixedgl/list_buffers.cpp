@@ -63,11 +63,6 @@ bool ReadQuads(DisplayList& list)
     return !inside && texCoordSet;
 }
 
-const void* Offset(std::size_t bytes)
-{
-    return reinterpret_cast<const void*>(bytes);
-}
-
 void MakeVertexArray(EsFunctions& es, DisplayList& list)
 {
     es.GenVertexArrays(1, &list.vertexArray);
@@ -77,10 +72,10 @@ void MakeVertexArray(EsFunctions& es, DisplayList& list)
     constexpr EsSizei stride = sizeof(ListVertex);
     es.EnableVertexAttribArray(positionAttribute);
     es.VertexAttribPointer(positionAttribute, 3, esFloat, 0, stride,
-                           Offset(offsetof(ListVertex, position)));
+                           EsOffset(offsetof(ListVertex, position)));
     es.EnableVertexAttribArray(texCoordAttribute);
     es.VertexAttribPointer(texCoordAttribute, 2, esFloat, 0, stride,
-                           Offset(offsetof(ListVertex, texCoord)));
+                           EsOffset(offsetof(ListVertex, texCoord)));
     es.GenBuffers(1, &list.indexBuffer);
     es.BindBuffer(esElementArrayBuffer, list.indexBuffer);
 }

@@ -56,9 +56,9 @@ void main()
 )";
 
 // Colours need no more than mediump (ten bits against the framebuffer's eight), which phones
-// default to. Texture coordinates need more: they run past 1 and repeat (the column box's start
-// at the show time it was compiled at), and mediump's ten bits leave a picture of a few hundred
-// texels only a few steps per texel there, so they take highp wherever fragment shaders have it.
+// default to. Texture coordinates need more: near 1, mediump's ten bits step by 1/1024, two
+// steps per texel of a 512-texel caption, which a magnified picture shows as blocks of its
+// filtering, so they take highp wherever fragment shaders have it.
 constexpr char fragmentPrecision[] = R"(#version 300 es
 precision mediump float;
 #ifdef GL_FRAGMENT_PRECISION_HIGH

@@ -13,24 +13,19 @@ namespace {
 constexpr EsEnum esViewport = 0x0BA2;
 constexpr EsEnum esScissorBox = 0x0C10;
 
-const void* Offset(std::size_t bytes)
-{
-    return reinterpret_cast<const void*>(bytes);
-}
-
 // Immediate mode's vertex layout: clip position, texture coordinate, colour in bytes.
 void DescribeVertices(EsFunctions& es)
 {
     constexpr EsSizei stride = sizeof(Vertex);
     es.EnableVertexAttribArray(positionAttribute);
     es.VertexAttribPointer(positionAttribute, 4, esFloat, 0, stride,
-                           Offset(offsetof(Vertex, clip)));
+                           EsOffset(offsetof(Vertex, clip)));
     es.EnableVertexAttribArray(texCoordAttribute);
     es.VertexAttribPointer(texCoordAttribute, 2, esFloat, 0, stride,
-                           Offset(offsetof(Vertex, texCoord)));
+                           EsOffset(offsetof(Vertex, texCoord)));
     es.EnableVertexAttribArray(colourAttribute);
     es.VertexAttribPointer(colourAttribute, 4, esUnsignedByte, 1, stride,
-                           Offset(offsetof(Vertex, colour)));
+                           EsOffset(offsetof(Vertex, colour)));
 }
 
 // The replays' textures stay bound to their own units; texelFetch reads them unfiltered, but

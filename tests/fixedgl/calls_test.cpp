@@ -69,8 +69,9 @@ std::vector<unsigned char> DrawSquares(const std::function<void()>& send)
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const float places[3][5] = {
-        {-0.4f, -0.3f, 0.9f, 1.0f, 0.5f}, {0.3f, 0.2f, 0.5f, 0.2f, 0.8f}, {0.1f, -0.2f, 0.7f, 0.6f, 0.3f}};
+    const float places[3][5] = {{-0.4f, -0.3f, 0.9f, 1.0f, 0.5f},
+                                {0.3f, 0.2f, 0.5f, 0.2f, 0.8f},
+                                {0.1f, -0.2f, 0.7f, 0.6f, 0.3f}};
     for (const auto& place : places) {
         glPushMatrix();
         glTranslatef(place[0], place[1], 0.0f);
