@@ -56,9 +56,10 @@ void main()
 )";
 
 // Colours need no more than mediump (ten bits against the framebuffer's eight), which phones
-// default to. Texture coordinates need more: near 1, mediump's ten bits step by 1/1024, two
-// steps per texel of a 512-texel caption, which a magnified picture shows as blocks of its
-// filtering, so they take highp wherever fragment shaders have it.
+// default to; so does the picture's sampler, whose default, lowp, could round a texel by a step.
+// Texture coordinates need more: below 1 mediump steps by 1/2048, four steps per texel of a
+// 512-texel caption, which a magnified picture's filtering shows, so they take highp wherever
+// fragment shaders have it.
 constexpr char fragmentPrecision[] = R"(#version 300 es
 precision mediump float;
 #ifdef GL_FRAGMENT_PRECISION_HIGH
@@ -79,7 +80,7 @@ void main()
 )";
 
 constexpr char modulateSource[] = R"(
-uniform sampler2D picture;
+uniform mediump sampler2D picture;
 void main()
 {
     pixel = fragmentColour * texture(picture, fragmentTexCoord);
