@@ -1,10 +1,14 @@
 // The web release's figures, a benchmark and not a test: what it weighs as served with gzip, how
-// soon its first picture appears from a local server, its frames per second in headless Chromium
-// (SwiftShader) beside the native benchmark's (llvmpipe) at the same five show times, and the
-// WebAssembly memory's peak over a run; and on a slow link (1.6 Mbit/s, 150 ms, as DevTools
-// emulates it) how soon the poster, the show's loading screen and the start screen appear.
+// soon its first picture appears from a local server, its work per frame in headless Chromium
+// (SwiftShader) at the same five show times as the native benchmark (llvmpipe): bytes handed to
+// WebGL, draw calls, the page's main-thread time and frames per second, beside the native frames
+// per second, and the WebAssembly memory's peak over a run; and on a slow link (1.6 Mbit/s,
+// 150 ms, as DevTools emulates it) how soon the poster, the show's loading screen and the start
+// screen appear. With --before, the frame figures of another web release (say, one built at the
+// branch point) are measured in the same run and printed beside this one's.
 // Usage, from the repository root on an X display (for the native side):
 //   node scripts/web_bench.js build-web/zizidi-<version>-web [build/programs/bench/zizidi-bench]
+//        [--before OTHER_SITE]
 'use strict';
 const { spawnSync } = require('child_process');
 const fs = require('fs');
@@ -13,7 +17,10 @@ const zlib = require('zlib');
 const { Browser } = require('../tests/web/browser.js');
 const { start } = require('./web_serve.js');
 
-const [site, nativeBench] = process.argv.slice(2);
+const options = process.argv.slice(2);
+const beforeAt = options.indexOf('--before');
+const beforeSite = beforeAt >= 0 ? options.splice(beforeAt, 2)[1] : '';
+const [site, nativeBench] = options;
 const showTimes = [5, 30, 60, 90, 100];
 const framesPerTime = 60;
 const level = 0.5;
@@ -49,13 +56,47 @@ function sizes() {
     console.log(`    ${name.padEnd(22)} ${megabytes(rows.find((row) => row.name === name).gzip)}`);
 }
 
-async function withPage(address, run, beforeNavigation = async () => {}) {
-  const server = await start(site, 0);
+// Put in the page before its own scripts: counts the bytes handed to WebGL (buffer data and
+// texture images) and the draw calls, in every WebGL 2 context the page makes.
+const countWebGl = `(() => {
+  const counts = { bytes: 0, draws: 0 };
+  window.zizidiWebGlCounts = counts;
+  const gl = WebGL2RenderingContext.prototype;
+  const bytes = (data, offset, length) => {
+    if (typeof data === 'number')
+      return data;
+    if (!data)
+      return 0;
+    const element = data.BYTES_PER_ELEMENT || 1;
+    return length ? length * element : data.byteLength - (offset || 0) * element;
+  };
+  const count = (name, add) => {
+    const original = gl[name];
+    gl[name] = function (...args) {
+      add(args);
+      return original.apply(this, args);
+    };
+  };
+  count('bufferData', (args) => { counts.bytes += bytes(args[1], args[3], args[4]); });
+  count('bufferSubData', (args) => { counts.bytes += bytes(args[2], args[3], args[4]); });
+  // Texels as the layer uploads them: RGBA, in bytes or floats.
+  const texels = (width, height, type) => width * height * (type === gl.FLOAT ? 16 : 4);
+  count('texImage2D', (args) => { counts.bytes += args.length >= 9 ? texels(args[3], args[4], args[7]) : 0; });
+  count('texSubImage2D', (args) => { counts.bytes += args.length >= 9 ? texels(args[4], args[5], args[7]) : 0; });
+  for (const name of ['drawArrays', 'drawElements', 'drawArraysInstanced', 'drawElementsInstanced',
+                      'drawRangeElements'])
+    count(name, () => { ++counts.draws; });
+})();`;
+
+async function withPage(address, run, { from = site, beforeNavigation = async () => {} } = {}) {
+  const server = await start(from, 0);
   const browser = await Browser.launch();
   try {
     await browser.page('Emulation.setDeviceMetricsOverride',
                        { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
     await beforeNavigation(browser);
+    await browser.page('Page.addScriptToEvaluateOnNewDocument', { source: countWebGl });
+    await browser.page('Performance.enable');
     await browser.navigate(`http://127.0.0.1:${server.address().port}/${address}`);
     return await run(browser);
   } finally {
@@ -87,7 +128,7 @@ async function slowLink() {
     await browser.waitFor('window.zizidiPage.phase === "ready"', 120);
     return browser.evaluate(`[performance.getEntriesByName(document.getElementById('poster').src)[0]
       .responseEnd, window.zizidiPage.firstPictureAt, window.zizidiPage.readyAt]`);
-  }, async (browser) => {
+  }, { beforeNavigation: async (browser) => {
     await browser.page('Network.enable');
     await browser.page('Network.emulateNetworkConditions', { offline: false, latency: 150,
       downloadThroughput: bytesPerSecond, uploadThroughput: bytesPerSecond });
@@ -98,19 +139,40 @@ async function slowLink() {
           clearInterval(watchReady);
         }
       }, 20);` });
-  });
+  } });
   const seconds = (time) => `${(time / 1000).toFixed(1)} s`;
   console.log('\nOn a slow link (1.6 Mbit/s, 150 ms latency), from the navigation: the poster ' +
               `${seconds(times[0])}, the show's loading screen ${seconds(times[1])}, the start ` +
               `screen ${seconds(times[2])} (the page 2 s in: ${path.join(site, '..', 'slow-link-2s.png')})`);
 }
 
-async function webFramesPerSecond(time) {
+// The frames at one show time, from the tenth on (the first ones compile shaders and upload the
+// pictures): buffer bytes and draw calls per frame, the main thread's busy time per frame (every
+// task of the page's renderer: the show's step in WebAssembly, its WebGL calls, the page's
+// scripts) and the frames shown per second.
+async function webFrames(time, from) {
+  const skipped = 10;
   return withPage(`?at=${time}&frames=${framesPerTime}&level=${level}`, async (browser) => {
+    const sample = async () => {
+      const { metrics } = await browser.page('Performance.getMetrics');
+      const [counts, frames] = await browser.evaluate(
+        '[window.zizidiWebGlCounts, window.zizidiPage.stillFramesAt.length]');
+      return { ...counts, frames, busy: metrics.find((metric) => metric.name === 'TaskDuration').value };
+    };
+    await browser.waitFor(`window.zizidiPage.stillFramesAt.length >= ${skipped}`, 120);
+    const first = await sample();
     await browser.waitFor(`window.zizidiPage.stillFramesAt.length >= ${framesPerTime}`, 120);
+    const last = await sample();
     const shownAt = await browser.evaluate('window.zizidiPage.stillFramesAt');
-    return (shownAt.length - 1) * 1000 / (shownAt[shownAt.length - 1] - shownAt[0]);
-  });
+    const frames = last.frames - first.frames;
+    const shown = shownAt.slice(skipped - 1);
+    return {
+      bytes: (last.bytes - first.bytes) / frames,
+      draws: (last.draws - first.draws) / frames,
+      mainMs: (last.busy - first.busy) * 1000 / frames,
+      fps: (shown.length - 1) * 1000 / (shown[shown.length - 1] - shown[0]),
+    };
+  }, { from });
 }
 
 function nativeFramesPerSecond() {
@@ -138,21 +200,37 @@ async function heapPeak() {
 }
 
 (async () => {
-  if (!site || !fs.existsSync(path.join(site, 'files.json'))) {
-    console.error('usage: node scripts/web_bench.js SITE [NATIVE_BENCH]   (SITE from scripts/web_release.sh)');
+  if (!site || !fs.existsSync(path.join(site, 'files.json')) ||
+      (beforeSite && !fs.existsSync(path.join(beforeSite, 'files.json')))) {
+    console.error('usage: node scripts/web_bench.js SITE [NATIVE_BENCH] [--before OTHER_SITE]   ' +
+                  '(SITE from scripts/web_release.sh)');
     process.exit(2);
   }
   sizes();
   await firstPicture();
   await slowLink();
   const native = nativeFramesPerSecond();
-  console.log(`\nFrames per second at level ${level}, ${framesPerTime} frames per time ` +
-              '(web: shown frames, one per animation frame, 800 x 600):');
-  console.log('  t (s)   web (SwiftShader)   native (llvmpipe)');
+  console.log(`\nEach frame at level ${level}, frames 10 to ${framesPerTime} at each time, 800 x 600; ` +
+              'web: headless Chromium (SwiftShader), frames shown one per animation frame; ' +
+              'native: zizidi-bench (llvmpipe)' +
+              (beforeSite ? `; before: ${beforeSite}, after: ${site}` : '') + ':');
+  const columns = beforeSite ? ['before', 'after'] : ['web'];
+  const cell = (values, format) => values.map(format).join(' → ').padStart(beforeSite ? 21 : 12);
+  console.log(`  t (s)  ${['bytes to WebGL', 'draw calls', 'main-thread ms', 'frames/s']
+    .map((title) => title.padStart(beforeSite ? 21 : 12)).join('  ')}   native frames/s` +
+    (beforeSite ? `\n         (${columns.join(' → ')} in each column)` : ''));
   for (const time of showTimes) {
-    const web = await webFramesPerSecond(time);
+    const runs = [];
+    if (beforeSite)
+      runs.push(await webFrames(time, beforeSite));
+    runs.push(await webFrames(time, site));
     const nativeRate = native.rates && native.rates[time] !== undefined ? native.rates[time].toFixed(1) : '-';
-    console.log(`  ${String(time).padStart(5)}   ${web.toFixed(1).padStart(17)}   ${nativeRate.padStart(17)}`);
+    console.log(`  ${String(time).padStart(5)}  ` + [
+      cell(runs.map((run) => run.bytes), (value) => value.toFixed(0)),
+      cell(runs.map((run) => run.draws), (value) => value.toFixed(0)),
+      cell(runs.map((run) => run.mainMs), (value) => value.toFixed(2)),
+      cell(runs.map((run) => run.fps), (value) => value.toFixed(1)),
+    ].join('  ') + `   ${nativeRate.padStart(15)}`);
   }
   if (native.memory)
     console.log(`  native peak resident memory: ${native.memory}`);

@@ -99,6 +99,7 @@ int main()
         return 1;
     }
     page.show->Load();
+    SetContextRestoredHandler([] { page.show->ReloadPictures(); });
     if (!captureSecond.empty()) {
         if (!ChooseStillFrame(std::atof(captureSecond.c_str())))
             return 1;

@@ -434,6 +434,48 @@
     document.body.appendChild(script);
   }
 
+  // A lost WebGL context (a phone drops it in the background or short of memory): the show draws
+  // into nothing meanwhile, its clock and music going on, and makes everything again when the
+  // browser gives the context back. If that does not happen within a few seconds of the page
+  // being seen, the page says so and offers to start again.
+  function watchContextLoss() {
+    const secondsToWait = 5;
+    let lost = false;
+    let giveUp = null;
+    const stopWaiting = () => {
+      clearTimeout(giveUp);
+      giveUp = null;
+    };
+    const wait = () => {
+      if (!lost || document.hidden || giveUp)
+        return;
+      giveUp = setTimeout(() => {
+        showError('The browser took the picture away (its WebGL context) and did not give it ' +
+                  'back.');
+        const again = document.createElement('button');
+        again.type = 'button';
+        again.textContent = 'start again';
+        again.addEventListener('click', () => location.reload());
+        byId('error').appendChild(again);
+      }, secondsToWait * 1000);
+    };
+    state.contextLosses = 0;
+    state.contextRestores = 0;
+    canvas.addEventListener('webglcontextlost', (event) => {
+      event.preventDefault();
+      lost = true;
+      ++state.contextLosses;
+      wait();
+    });
+    canvas.addEventListener('webglcontextrestored', () => {
+      lost = false;
+      stopWaiting();
+      ++state.contextRestores;
+    });
+    document.addEventListener('visibilitychange', () => (document.hidden ? stopWaiting() : wait()));
+  }
+
   setPhase('loading');
+  watchContextLoss();
   run();
 })();

@@ -10,6 +10,7 @@
 #include "facts/data_files.h"
 #include "facts/show_facts.h"
 #include "intro/frame_math.h"
+#include "intro/loading_sequence.h"
 #include "intro/show_gl.h"
 #include "platform/log.h"
 #include "platform/stop_signals.h"
@@ -78,6 +79,11 @@ void Show::Load()
 {
     sequencer.Load(dataFiles::syncPoints);
     glfw2::SetTime(clockAtPlaybackStart);
+}
+
+void Show::ReloadPictures()
+{
+    ::ReloadPictures(pictures);
 }
 
 void Show::DrawFrame(const FrameInputs& frame)

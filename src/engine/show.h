@@ -51,6 +51,9 @@ public:
     // Opens the music, runs the loading sequence and the warm-up frame, starts playback and sets
     // the clock to the show's first reading, 0.1 s.
     void Load();
+    // Loads every picture again, showing nothing: for a GL context that was lost and given back
+    // without its textures (a browser's WebGL context).
+    void ReloadPictures();
 
     // Draws the frame for its readings into the current target: the frame's clear and depth
     // test, then the sequencer's frame. Nothing is shown yet.

@@ -2,6 +2,7 @@
 // saved value back through the same changes the GL calls make.
 #include <GL/gl.h>
 
+#include "fixedgl/errors.h"
 #include "fixedgl/state_changes.h"
 
 namespace fixedgl {
@@ -84,15 +85,23 @@ using namespace fixedgl;
 void glPushAttrib(GLbitfield mask)
 {
     LayerState& layer = Layer();
-    if (layer.started && layer.attributeStack.size() < attributeStackDepth)
+    if (!layer.started)
+        return;
+    if (layer.attributeStack.size() < attributeStackDepth)
         layer.attributeStack.push_back({mask, layer.current});
+    else
+        Refuse(layer, GL_STACK_OVERFLOW, "glPushAttrib", "the stack is full");
 }
 
 void glPopAttrib()
 {
     LayerState& layer = Layer();
-    if (!layer.started || layer.attributeStack.empty())
+    if (!layer.started)
         return;
+    if (layer.attributeStack.empty()) {
+        Refuse(layer, GL_STACK_UNDERFLOW, "glPopAttrib", "the stack is empty");
+        return;
+    }
     const SavedAttributes saved = layer.attributeStack.back();
     layer.attributeStack.pop_back();
     Restore(layer, saved.mask, saved.state);

@@ -31,11 +31,14 @@ using EsSizeiptr = std::ptrdiff_t;
     X(void, CompileShader, (EsUint shader))                                                  \
     X(EsUint, CreateProgram, ())                                                             \
     X(EsUint, CreateShader, (EsEnum type))                                                   \
+    X(void, DeleteBuffers, (EsSizei count, const EsUint* buffers))                           \
     X(void, DeleteShader, (EsUint shader))                                                   \
+    X(void, DeleteVertexArrays, (EsSizei count, const EsUint* arrays))                       \
     X(void, DepthMask, (EsBoolean flag))                                                     \
     X(void, DepthRangef, (EsFloat nearValue, EsFloat farValue))                              \
     X(void, Disable, (EsEnum capability))                                                    \
     X(void, DrawArrays, (EsEnum mode, EsInt first, EsSizei count))                           \
+    X(void, DrawElements, (EsEnum mode, EsSizei count, EsEnum type, const void* offset))     \
     X(void, Enable, (EsEnum capability))                                                     \
     X(void, EnableVertexAttribArray, (EsUint index))                                         \
     X(void, GenBuffers, (EsSizei count, EsUint* buffers))                                    \
@@ -60,6 +63,8 @@ using EsSizeiptr = std::ptrdiff_t;
                          EsSizei height, EsInt border, EsEnum format, EsEnum type,           \
                          const void* pixels))                                                \
     X(void, TexParameteri, (EsEnum target, EsEnum name, EsInt value))                        \
+    X(void, TexSubImage2D, (EsEnum target, EsInt level, EsInt x, EsInt y, EsSizei width,     \
+                            EsSizei height, EsEnum format, EsEnum type, const void* pixels)) \
     X(void, Uniform1f, (EsInt location, EsFloat value))                                      \
     X(void, Uniform1i, (EsInt location, EsInt value))                                        \
     X(void, UseProgram, (EsUint program))                                                    \
@@ -78,10 +83,21 @@ struct EsFunctions {
 // that cannot be had, or null when all are there.
 const char* LoadEsFunctions(EsFunctions& functions);
 
+// A byte offset into a buffer, as the pointer ES takes for it.
+inline const void* EsOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes);
+}
+
 // ES enumerants the layer uses that the show's GL interface does not name.
 inline constexpr EsEnum esArrayBuffer = 0x8892;
+inline constexpr EsEnum esElementArrayBuffer = 0x8893;
 inline constexpr EsEnum esStreamDraw = 0x88E0;
+inline constexpr EsEnum esStaticDraw = 0x88E4;
 inline constexpr EsEnum esFloat = 0x1406;
+inline constexpr EsEnum esUnsignedByte = 0x1401;
+inline constexpr EsEnum esUnsignedShort = 0x1403;
+inline constexpr EsEnum esUnsignedInt = 0x1405;
 inline constexpr EsEnum esTriangles = 0x0004;
 inline constexpr EsEnum esPoints = 0x0000;
 inline constexpr EsEnum esVertexShader = 0x8B31;
@@ -94,5 +110,11 @@ inline constexpr EsEnum esBlend = 0x0BE2;
 inline constexpr EsEnum esDepthTest = 0x0B71;
 inline constexpr EsEnum esScissorTest = 0x0C11;
 inline constexpr EsEnum esVersion = 0x1F02;
+inline constexpr EsEnum esRgba = 0x1908;
+inline constexpr EsEnum esRgba8 = 0x8058;
+inline constexpr EsEnum esRgba32f = 0x8814;
+inline constexpr EsEnum esNearest = 0x2600;
+inline constexpr EsEnum esTextureMinFilter = 0x2801;
+inline constexpr EsEnum esTextureMagFilter = 0x2800;
 
 }  // namespace fixedgl

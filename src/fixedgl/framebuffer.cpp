@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "fixedgl/errors.h"
 #include "fixedgl/state_changes.h"
 
 using namespace fixedgl;
@@ -32,8 +33,12 @@ void glClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha)
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height)
 {
     LayerState& layer = Layer();
-    if (!layer.started || width < 0 || height < 0)
+    if (!layer.started)
         return;
+    if (width < 0 || height < 0) {
+        Refuse(layer, GL_INVALID_VALUE, "glViewport", "a negative size");
+        return;
+    }
     const int box[4] = {x, y, width, height};
     SetViewport(layer, box);
 }
@@ -41,8 +46,12 @@ void glViewport(GLint x, GLint y, GLsizei width, GLsizei height)
 void glScissor(GLint x, GLint y, GLsizei width, GLsizei height)
 {
     LayerState& layer = Layer();
-    if (!layer.started || width < 0 || height < 0)
+    if (!layer.started)
         return;
+    if (width < 0 || height < 0) {
+        Refuse(layer, GL_INVALID_VALUE, "glScissor", "a negative size");
+        return;
+    }
     const int box[4] = {x, y, width, height};
     SetScissorBox(layer, box);
 }
@@ -62,6 +71,8 @@ void glGetFloatv(GLenum name, GLfloat* values)
             values[i] = static_cast<float>(matrix[i]);
     } else if (name == GL_COLOR_CLEAR_VALUE) {
         std::copy(layer.current.clearColour, layer.current.clearColour + 4, values);
+    } else {
+        Refuse(layer, GL_INVALID_ENUM, "glGetFloatv", "a query the layer does not answer");
     }
 }
 
@@ -69,8 +80,12 @@ void glGetFloatv(GLenum name, GLfloat* values)
 void glGetIntegerv(GLenum name, GLint* values)
 {
     LayerState& layer = Layer();
-    if (layer.started && (name == GL_MAX_TEXTURE_SIZE || name == GL_MAX_3D_TEXTURE_SIZE))
+    if (!layer.started)
+        return;
+    if (name == GL_MAX_TEXTURE_SIZE || name == GL_MAX_3D_TEXTURE_SIZE)
         layer.es.GetIntegerv(name, values);
+    else
+        Refuse(layer, GL_INVALID_ENUM, "glGetIntegerv", "a query the layer does not answer");
 }
 
 // Without a started layer there is no answer, as GL gives none without a context.

@@ -4,7 +4,9 @@
 
 #include <GL/gl.h>
 
+#include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,11 +17,18 @@ namespace fixedgl {
 
 inline constexpr int textureUnitCount = 2;
 
-// One vertex as the shaders take it: already through both matrices.
+// One vertex of immediate mode as the shaders take it: already through both matrices, its
+// colour clamped and in bytes.
 struct Vertex {
     float clip[4];
     float texCoord[2];
-    float colour[4];
+    unsigned char colour[4];
+};
+
+// One vertex of a display list in the list's own coordinates: the matrices are the replay's.
+struct ListVertex {
+    float position[3];
+    float texCoord[2];
 };
 
 // The state glPushAttrib saves and glPopAttrib restores, grouped as GL groups it.
@@ -72,10 +81,36 @@ struct ListCall {
     float values[4];
 };
 
-// Vertices sent since the last draw, all of one kind and drawn with the same state.
+// A display list: its calls as recorded and, where its geometry can stay on the GPU (quads whose
+// every vertex has its texture coordinate, no colour of their own), that geometry and the ES
+// objects holding copies of it, one for each replay a draw takes (see batch.cpp).
+struct DisplayList {
+    std::vector<ListCall> calls;
+    bool onGpu = false;
+    std::vector<ListVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    // The texture coordinate the list leaves current.
+    float lastTexCoord[2] = {};
+    EsUint vertexArray = 0;
+    EsUint vertexBuffer = 0;
+    EsUint indexBuffer = 0;
+    std::size_t copies = 0;
+};
+
+// What was sent since the last draw, all of one kind and drawn with the same state: immediate
+// points, immediate quads (drawn as indexed triangles), or replays of one display list.
 struct Batch {
-    EsEnum mode = esTriangles;
+    enum class Kind { points, quads, replays } kind = Kind::quads;
     std::vector<Vertex> vertices;
+    // Where the primitive being sent starts in vertices.
+    std::size_t primitiveStart = 0;
+    // For replays: their count, and what differs from one to the next: the matrices (projection x
+    // model-view, rounded to floats, column by column; the show keeps its perspective in the
+    // model-view matrix, so the whole product goes) and the current colour in bytes.
+    GLuint list = 0;
+    std::size_t replays = 0;
+    std::vector<float> replayMatrices;
+    std::vector<unsigned char> replayColours;
 };
 
 // A shader program for one combination of the fixed-function state in use.
@@ -83,6 +118,7 @@ struct Program {
     EsUint name = 0;
     EsInt pointSize = -1;
     EsInt picture = -1;
+    EsInt listVertexCount = -1;
 };
 
 struct LayerState {
@@ -99,20 +135,39 @@ struct LayerState {
     Matrix combined = IdentityMatrix();
     bool combinedStale = false;
 
-    // Between glBegin and glEnd: the primitive's mode and its vertices so far.
+    // Between glBegin and glEnd: the primitive's mode; its vertices go straight into the batch.
     bool insidePrimitive = false;
     GLenum primitiveMode = GL_POINTS;
-    std::vector<Vertex> primitive;
+    // A primitive of a mode the layer does not offer: its vertices are dropped.
+    bool primitiveRefused = false;
     Batch batch;
 
-    std::map<GLuint, std::vector<ListCall>> lists;
+    std::map<GLuint, DisplayList> lists;
     GLuint nextListName = 1;
     GLuint recordingList = 0;
 
+    // Immediate mode's programs and the replays'.
     Program flatProgram;
     Program texturedProgram;
+    Program flatReplayProgram;
+    Program texturedReplayProgram;
+    // Immediate mode's vertices, drawn through vertexArray; quads through the shared indices.
     EsUint vertexBuffer = 0;
     EsUint vertexArray = 0;
+    EsUint quadIndexBuffer = 0;
+    std::size_t quadsIndexed = 0;
+    // The replays' matrices and colours, one texel row of each for every replaysPerRow replays.
+    EsUint replayMatrixTexture = 0;
+    EsUint replayColourTexture = 0;
+    std::size_t replayRows = 0;
+
+    // The pixel-store values set, for a new context.
+    std::map<GLenum, GLint> pixelStore;
+
+    // The first error not yet asked for with glGetError, as GL keeps it, and the kinds of refused
+    // call already logged.
+    GLenum error = GL_NO_ERROR;
+    std::set<std::string> refusalsLogged;
 };
 
 // The one layer of this process.

@@ -2,7 +2,7 @@
 // and vertices are carried through both matrices as they are sent.
 #include <GL/glu.h>
 
-#include "fixedgl/layer_state.h"
+#include "fixedgl/errors.h"
 
 namespace fixedgl {
 namespace {
@@ -34,8 +34,12 @@ using namespace fixedgl;
 void glMatrixMode(GLenum mode)
 {
     LayerState& layer = Layer();
-    if (layer.started && (mode == GL_MODELVIEW || mode == GL_PROJECTION))
+    if (!layer.started)
+        return;
+    if (mode == GL_MODELVIEW || mode == GL_PROJECTION)
         layer.current.matrixMode = mode;
+    else
+        Refuse(layer, GL_INVALID_ENUM, "glMatrixMode", "only the model-view and projection");
 }
 
 void glLoadIdentity()
@@ -57,6 +61,8 @@ void glPushMatrix()
                                                                         : modelViewStackDepth;
     if (stack.size() < depth)
         stack.push_back(stack.back());
+    else
+        Refuse(layer, GL_STACK_OVERFLOW, "glPushMatrix", "the stack is full");
 }
 
 void glPopMatrix()
@@ -68,6 +74,8 @@ void glPopMatrix()
     if (stack.size() > 1) {
         stack.pop_back();
         layer.combinedStale = true;
+    } else {
+        Refuse(layer, GL_STACK_UNDERFLOW, "glPopMatrix", "the stack holds one matrix");
     }
 }
 

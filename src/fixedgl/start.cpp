@@ -1,10 +1,11 @@
-// Starting the layer on the current ES context, and drawing its batch.
+// Starting the layer on the current ES context.
 #include <GL/glew.h>
 
 #include <cstddef>
 
 #include "fixedgl/fixedgl.h"
 #include "fixedgl/shaders.h"
+#include "fixedgl/state_changes.h"
 
 namespace fixedgl {
 namespace {
@@ -12,19 +13,53 @@ namespace {
 constexpr EsEnum esViewport = 0x0BA2;
 constexpr EsEnum esScissorBox = 0x0C10;
 
-// The vertex layout the shaders read: clip position, texture coordinate, colour.
+// Immediate mode's vertex layout: clip position, texture coordinate, colour in bytes.
 void DescribeVertices(EsFunctions& es)
 {
     constexpr EsSizei stride = sizeof(Vertex);
-    es.EnableVertexAttribArray(clipAttribute);
-    es.VertexAttribPointer(clipAttribute, 4, esFloat, 0, stride,
-                           reinterpret_cast<const void*>(offsetof(Vertex, clip)));
+    es.EnableVertexAttribArray(positionAttribute);
+    es.VertexAttribPointer(positionAttribute, 4, esFloat, 0, stride,
+                           EsOffset(offsetof(Vertex, clip)));
     es.EnableVertexAttribArray(texCoordAttribute);
     es.VertexAttribPointer(texCoordAttribute, 2, esFloat, 0, stride,
-                           reinterpret_cast<const void*>(offsetof(Vertex, texCoord)));
+                           EsOffset(offsetof(Vertex, texCoord)));
     es.EnableVertexAttribArray(colourAttribute);
-    es.VertexAttribPointer(colourAttribute, 4, esFloat, 0, stride,
-                           reinterpret_cast<const void*>(offsetof(Vertex, colour)));
+    es.VertexAttribPointer(colourAttribute, 4, esUnsignedByte, 1, stride,
+                           EsOffset(offsetof(Vertex, colour)));
+}
+
+// The replays' textures stay bound to their own units; texelFetch reads them unfiltered, but
+// a texture is only complete without mipmaps when its filters say so.
+void MakeReplayTexture(EsFunctions& es, int unit, EsUint& texture)
+{
+    es.GenTextures(1, &texture);
+    es.ActiveTexture(esTexture0 + static_cast<EsEnum>(unit));
+    es.BindTexture(esTexture2d, texture);
+    es.TexParameteri(esTexture2d, esTextureMinFilter, esNearest);
+    es.TexParameteri(esTexture2d, esTextureMagFilter, esNearest);
+}
+
+// The layer's programs, buffers and textures on the current context.
+bool MakeEsObjects(LayerState& layer)
+{
+    if (!BuildPrograms(layer, layer.startError)) {
+        layer.startError = "OpenGL ES 3.0 layer: " + layer.startError;
+        return false;
+    }
+    EsFunctions& es = layer.es;
+    es.GenVertexArrays(1, &layer.vertexArray);
+    es.BindVertexArray(layer.vertexArray);
+    es.GenBuffers(1, &layer.vertexBuffer);
+    es.BindBuffer(esArrayBuffer, layer.vertexBuffer);
+    es.GenBuffers(1, &layer.quadIndexBuffer);
+    es.BindBuffer(esElementArrayBuffer, layer.quadIndexBuffer);
+    layer.quadsIndexed = 0;
+    DescribeVertices(es);
+    MakeReplayTexture(es, replayMatrixUnit, layer.replayMatrixTexture);
+    MakeReplayTexture(es, replayColourUnit, layer.replayColourTexture);
+    layer.replayRows = 0;
+    es.ActiveTexture(esTexture0 + static_cast<EsEnum>(layer.current.activeUnit));
+    return true;
 }
 
 // A new context starts with GL's initial state, which ES shares; only the viewport and scissor
@@ -42,17 +77,8 @@ bool Start(LayerState& layer)
         layer.startError = std::string("OpenGL ES 3.0 layer: cannot find ") + missing;
         return false;
     }
-    if (!BuildPrograms(layer, layer.startError)) {
-        layer.startError = "OpenGL ES 3.0 layer: " + layer.startError;
-        return false;
-    }
-    layer.es.GenVertexArrays(1, &layer.vertexArray);
-    layer.es.BindVertexArray(layer.vertexArray);
-    layer.es.GenBuffers(1, &layer.vertexBuffer);
-    layer.es.BindBuffer(esArrayBuffer, layer.vertexBuffer);
-    DescribeVertices(layer.es);
     TakeInitialState(layer);
-    return true;
+    return MakeEsObjects(layer);
 }
 
 }  // namespace
@@ -63,28 +89,32 @@ LayerState& Layer()
     return layer;
 }
 
-void FlushBatch(LayerState& layer)
-{
-    std::vector<Vertex>& vertices = layer.batch.vertices;
-    if (vertices.empty())
-        return;
-    const AttributeState& state = layer.current;
-    const bool textured = state.texture2d[0] && state.boundTexture[0] != 0;
-    const Program& program = textured ? layer.texturedProgram : layer.flatProgram;
-    EsFunctions& es = layer.es;
-    es.UseProgram(program.name);
-    es.Uniform1f(program.pointSize, state.pointSize);
-    es.BufferData(esArrayBuffer, static_cast<EsSizeiptr>(vertices.size() * sizeof(Vertex)),
-                  vertices.data(), esStreamDraw);
-    es.DrawArrays(layer.batch.mode, 0, static_cast<EsSizei>(vertices.size()));
-    vertices.clear();
-}
-
 void Flush()
 {
     LayerState& layer = Layer();
     if (layer.started)
         FlushBatch(layer);
+}
+
+const char* Restore()
+{
+    LayerState& layer = Layer();
+    if (!layer.started)
+        return "the layer was never started";
+    layer.batch = Batch();
+    layer.insidePrimitive = false;
+    for (auto& [name, list] : layer.lists) {
+        list.vertexArray = list.vertexBuffer = list.indexBuffer = 0;
+        list.copies = 0;
+    }
+    for (GLuint& texture : layer.current.boundTexture)
+        texture = 0;
+    layer.attributeStack.clear();
+    layer.startError.clear();
+    if (!MakeEsObjects(layer))
+        return layer.startError.c_str();
+    HandStateToEs(layer);
+    return nullptr;
 }
 
 }  // namespace fixedgl

@@ -2,6 +2,7 @@
 #include "fixedgl/state_changes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fixedgl {
 namespace {
@@ -98,7 +99,7 @@ void SetPointSize(LayerState& layer, float size)
 {
     if (layer.current.pointSize == size)
         return;
-    if (layer.batch.mode == esPoints)
+    if (layer.batch.kind == Batch::Kind::points)
         FlushBatch(layer);
     layer.current.pointSize = size;
 }
@@ -164,6 +165,31 @@ void BindUnitTexture(LayerState& layer, int unit, GLuint texture)
     layer.es.BindTexture(esTexture2d, texture);
     if (unit != active)
         layer.es.ActiveTexture(esTexture0 + static_cast<EsEnum>(active));
+}
+
+void HandStateToEs(LayerState& layer)
+{
+    const AttributeState& state = layer.current;
+    EsFunctions& es = layer.es;
+    const std::pair<bool, EsEnum> capabilities[] = {
+        {state.blend, esBlend}, {state.depthTest, esDepthTest}, {state.scissorTest, esScissorTest}};
+    for (const auto& [on, capability] : capabilities) {
+        if (on)
+            es.Enable(capability);
+        else
+            es.Disable(capability);
+    }
+    es.BlendFunc(state.blendSource, state.blendDestination);
+    es.DepthMask(state.depthMask ? 1 : 0);
+    es.ClearColor(state.clearColour[0], state.clearColour[1], state.clearColour[2],
+                  state.clearColour[3]);
+    es.Viewport(state.viewport[0], state.viewport[1], state.viewport[2], state.viewport[3]);
+    es.Scissor(state.scissorBox[0], state.scissorBox[1], state.scissorBox[2], state.scissorBox[3]);
+    es.DepthRangef(static_cast<float>(state.depthRange[0]),
+                   static_cast<float>(state.depthRange[1]));
+    es.ActiveTexture(esTexture0 + static_cast<EsEnum>(state.activeUnit));
+    for (const auto& [name, value] : layer.pixelStore)
+        es.PixelStorei(name, value);
 }
 
 }  // namespace fixedgl

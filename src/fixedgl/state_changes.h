@@ -18,5 +18,7 @@ void SetScissorBox(LayerState& layer, const int box[4]);
 void SetDepthRange(LayerState& layer, double nearValue, double farValue);
 void SetActiveUnit(LayerState& layer, int unit);
 void BindUnitTexture(LayerState& layer, int unit, GLuint texture);
+// Hands a new context every piece of the state kept that ES holds too.
+void HandStateToEs(LayerState& layer);
 
 }  // namespace fixedgl

@@ -15,4 +15,10 @@ void SetTexCoord(LayerState& layer, float s, float t);
 void SetColour(LayerState& layer, float red, float green, float blue, float alpha);
 void SendVertex(LayerState& layer, float x, float y, float z);
 
+// projection x model-view, made again only after either changed.
+const Matrix& CombinedMatrix(LayerState& layer);
+
+// A colour as the shaders take it: clamped to 0..1 and rounded to bytes, as GL converts it.
+void ColourBytes(const float colour[4], unsigned char bytes[4]);
+
 }  // namespace fixedgl

@@ -1,21 +1,21 @@
-// Immediate-mode vertices: each is carried through the matrices as it is sent, a primitive's
-// vertices are collected until glEnd, and quads join the batch as two triangles each.
+// Immediate-mode vertices: each is carried through the matrices as it is sent and goes straight
+// into the batch; a quad is drawn as two indexed triangles.
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
-#include "fixedgl/layer_state.h"
+#include "fixedgl/batch.h"
+#include "fixedgl/errors.h"
 #include "fixedgl/vertex_calls.h"
 
 namespace fixedgl {
 namespace {
 
-constexpr int quadCorners = 4;
+constexpr std::size_t quadCorners = 4;
 
-float Clamped(float value)
-{
-    return std::min(1.0f, std::max(0.0f, value));
-}
+}  // namespace
 
 const Matrix& CombinedMatrix(LayerState& layer)
 {
@@ -26,45 +26,46 @@ const Matrix& CombinedMatrix(LayerState& layer)
     return layer.combined;
 }
 
-void AddToBatch(LayerState& layer, EsEnum mode, const Vertex* vertices, std::size_t count)
+void ColourBytes(const float colour[4], unsigned char bytes[4])
 {
-    if (layer.batch.mode != mode && !layer.batch.vertices.empty())
-        FlushBatch(layer);
-    layer.batch.mode = mode;
-    layer.batch.vertices.insert(layer.batch.vertices.end(), vertices, vertices + count);
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<unsigned char>(
+            std::lround(std::min(1.0f, std::max(0.0f, colour[i])) * 255.0f));
 }
-
-void AddQuads(LayerState& layer)
-{
-    const std::vector<Vertex>& corners = layer.primitive;
-    for (std::size_t first = 0; first + quadCorners <= corners.size(); first += quadCorners) {
-        const Vertex* quad = &corners[first];
-        const Vertex triangles[6] = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
-        AddToBatch(layer, esTriangles, triangles, 6);
-    }
-}
-
-}  // namespace
 
 void BeginPrimitive(LayerState& layer, GLenum mode)
 {
-    if (layer.insidePrimitive || (mode != GL_POINTS && mode != GL_QUADS))
+    if (layer.insidePrimitive) {
+        Refuse(layer, GL_INVALID_OPERATION, "glBegin", "called between glBegin and glEnd");
         return;
+    }
     layer.insidePrimitive = true;
     layer.primitiveMode = mode;
-    layer.primitive.clear();
+    layer.primitiveRefused = mode != GL_POINTS && mode != GL_QUADS;
+    if (layer.primitiveRefused) {
+        char reason[64];
+        std::snprintf(reason, sizeof reason, "mode 0x%04X is not offered, only points and quads",
+                      mode);
+        Refuse(layer, GL_INVALID_ENUM, "glBegin", reason);
+        return;
+    }
+    StartBatch(layer, mode == GL_POINTS ? Batch::Kind::points : Batch::Kind::quads);
+    layer.batch.primitiveStart = layer.batch.vertices.size();
 }
 
 void EndPrimitive(LayerState& layer)
 {
-    if (!layer.insidePrimitive)
+    if (!layer.insidePrimitive) {
+        Refuse(layer, GL_INVALID_OPERATION, "glEnd", "called without glBegin");
         return;
+    }
     layer.insidePrimitive = false;
-    if (layer.primitiveMode == GL_POINTS)
-        AddToBatch(layer, esPoints, layer.primitive.data(), layer.primitive.size());
-    else
-        AddQuads(layer);
-    layer.primitive.clear();
+    if (layer.primitiveRefused || layer.primitiveMode != GL_QUADS)
+        return;
+    // A quad left without its fourth corner is not drawn.
+    std::vector<Vertex>& vertices = layer.batch.vertices;
+    const std::size_t sent = vertices.size() - layer.batch.primitiveStart;
+    vertices.resize(layer.batch.primitiveStart + sent / quadCorners * quadCorners);
 }
 
 void SetTexCoord(LayerState& layer, float s, float t)
@@ -84,15 +85,17 @@ void SetColour(LayerState& layer, float red, float green, float blue, float alph
 
 void SendVertex(LayerState& layer, float x, float y, float z)
 {
-    if (!layer.insidePrimitive)
+    if (!layer.insidePrimitive) {
+        Refuse(layer, GL_INVALID_OPERATION, "glVertex3f", "called outside glBegin and glEnd");
         return;
-    Vertex vertex;
+    }
+    if (layer.primitiveRefused)
+        return;
+    Vertex& vertex = layer.batch.vertices.emplace_back();
     TransformPoint(CombinedMatrix(layer), x, y, z, vertex.clip);
     vertex.texCoord[0] = layer.current.texCoord[0];
     vertex.texCoord[1] = layer.current.texCoord[1];
-    for (int i = 0; i < 4; ++i)
-        vertex.colour[i] = Clamped(layer.current.colour[i]);
-    layer.primitive.push_back(vertex);
+    ColourBytes(layer.current.colour, vertex.colour);
 }
 
 }  // namespace fixedgl

@@ -40,22 +40,23 @@ void DrawLoadingPicture()
     glEnd();
 }
 
-}  // namespace
-
 // Only the logo's pixels are read after loading, by the column grid every frame; every other
 // picture is needed only as its GL texture, so its DevIL copy goes as soon as it is uploaded.
-// A stop request ends the sequence after the picture being read, before the next one.
-void RunLoadingSequence(IntroPictures& pictures)
+// A stop request ends the sequence after the picture being read, before the next one. Drawn, it
+// shows the loading picture and the bar's steps as it goes.
+void LoadPictures(IntroPictures& pictures, bool drawn)
 {
     pictures.loadingTexture.Load(dataFiles::loadingPicture);
     pictures.loadingTexture.ReleasePixels();
     if (StopRequested())
         return;
-    pictures.loadingTexture.Bind();
-    glEnable(GL_TEXTURE_2D);
-    LoadLoadingView();
-    DrawLoadingPicture();
-    glfw2::SwapBuffers();
+    if (drawn) {
+        pictures.loadingTexture.Bind();
+        glEnable(GL_TEXTURE_2D);
+        LoadLoadingView();
+        DrawLoadingPicture();
+        glfw2::SwapBuffers();
+    }
 
     for (ESDevILTexture* grey : {&pictures.greyTextureA, &pictures.greyTextureB}) {
         grey->Load(dataFiles::greyTile);
@@ -70,7 +71,8 @@ void RunLoadingSequence(IntroPictures& pictures)
     for (int slot = 0; slot < captionSlotCount; ++slot) {
         if (StopRequested())
             return;
-        DrawProgressBar(slot * barStep);
+        if (drawn)
+            DrawProgressBar(slot * barStep);
         char name[32];
         std::snprintf(name, sizeof name, dataFiles::captionFormat, slot + 1);
         CaptionSlot& caption = pictures.captionSlots[slot];
@@ -83,6 +85,18 @@ void RunLoadingSequence(IntroPictures& pictures)
     }
 
     pictures.columnBox.Init(columnBoxSide, columnBoxHeight, columnBoxSide);
+}
+
+}  // namespace
+
+void RunLoadingSequence(IntroPictures& pictures)
+{
+    LoadPictures(pictures, true);
+}
+
+void ReloadPictures(IntroPictures& pictures)
+{
+    LoadPictures(pictures, false);
 }
 
 void DrawProgressBar(float fraction)

@@ -270,6 +270,67 @@ const cases = {
     });
   },
 
+  // A WebGL context the browser takes away (WEBGL_lose_context does what a phone does in the
+  // background): the show goes on, frames and music, without an exception; given the context
+  // back, the page makes everything again and draws the capture's frame again; kept from it, the
+  // page says so and offers to start again.
+  async contextloss() {
+    const folder = temporaryFolder();
+    const second = 24.25;
+    const capture = spawnSync(path.resolve(process.env.ZIZIDI_CAPTURE),
+      ['--frames', '--from', String(second), '--to', String(second + 0.01), '--out', folder],
+      { encoding: 'utf8' });
+    assert.equal(capture.status, 0, `the capture: ${capture.stderr}`);
+    const lose = `(window.zizidiLoss = document.getElementById('canvas').getContext('webgl2')
+      .getExtension('WEBGL_lose_context'), window.zizidiLoss.loseContext(), 0)`;
+    const restore = 'window.zizidiLoss.restoreContext(), 0';
+    const restored = page('logText.includes("WebGL: the context is back")');
+
+    await withPage(site, '', async (browser, errors) => {
+      await startShow(browser);
+      await sleep(1);
+      await browser.evaluate(lose);
+      await browser.waitFor(page('contextLosses === 1'), 5);
+      const lost = await progressOver(browser, 2);
+      assert.ok(lost.frames > 5 && lost.music > 0.8,
+                `the show goes on while the context is lost: ${JSON.stringify(lost)}`);
+      await browser.evaluate(restore);
+      await browser.waitFor(restored, 30);
+      const back = await progressOver(browser, 2);
+      assert.ok(back.frames > 5 && back.music > 0.8,
+                `and once it is back: ${JSON.stringify(back)}`);
+      assert.equal(await browser.evaluate(page('phase')), 'playing');
+      assert.deepEqual(errors, [], 'no exception on the page');
+    });
+
+    await withPage(site, `?at=${second}&frames=100000`, async (browser, errors) => {
+      await browser.waitFor(page('stillFramesAt.length >= 3'), 60);
+      await browser.evaluate(lose);
+      await browser.waitFor(page('contextLosses === 1'), 5);
+      await sleep(0.5);
+      await browser.evaluate(restore);
+      await browser.waitFor(restored, 30);
+      const drawn = await browser.evaluate(page('stillFramesAt.length'));
+      await browser.waitFor(page(`stillFramesAt.length >= ${drawn + 3}`), 30);
+      const shot = path.join(folder, 'page.png');
+      fs.writeFileSync(shot, await browser.screenshot());
+      const decibels = psnr(shot, path.join(folder, 'frame_000000.png'));
+      console.log(`after the context came back, ${second} s  PSNR ${decibels.toFixed(2)} dB`);
+      assert.ok(decibels >= 35, `the frame made again matches the capture's: ${decibels} dB`);
+      assert.deepEqual(errors, [], 'no exception on the page');
+    });
+
+    await withPage(site, '', async (browser) => {
+      await startShow(browser);
+      await browser.evaluate(lose);
+      await browser.waitFor(page('phase === "error"'), 15);
+      const shown = await browser.evaluate('document.getElementById("error").innerText');
+      assert.ok(/did not give it back/.test(shown) && /start again/.test(shown),
+                `the page says so and offers to start again: ${shown}`);
+    });
+    fs.rmSync(folder, { recursive: true, force: true });
+  },
+
   // "?loop" starts the show again when it ends, as --loop does.
   async loop() {
     await withPage(site, '?loop', async (browser) => {

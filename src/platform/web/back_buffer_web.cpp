@@ -23,6 +23,12 @@ void BackBuffer::Resize(int newWidth, int newHeight)
                                          depth);
 }
 
+void BackBuffer::Remake()
+{
+    framebuffer = colour = depth = 0;
+    Resize(width, height);
+}
+
 void BackBuffer::Present() const
 {
     const GLboolean scissored = emscripten_glIsEnabled(GL_SCISSOR_TEST);

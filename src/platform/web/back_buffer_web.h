@@ -12,6 +12,8 @@ public:
     // Makes the buffer width x height pixels, colour and 24-bit depth, and draws into it from
     // now on. Its earlier content is lost.
     void Resize(int width, int height);
+    // Makes the buffer again at its size on a context that lost it.
+    void Remake();
     // Copies the whole buffer onto the canvas's own framebuffer, whatever the scissor says.
     void Present() const;
 

@@ -8,3 +8,8 @@
 // the meantime show the frame as the call returns instead of waiting for the next animation
 // frame, as swaps outside it do (the loading screen's). Returns at once.
 void RunFramesFromBrowser(std::function<bool()> step);
+
+// Called once the WebGL context the browser took away is back and the GL layer and back buffer
+// are made again on it, before the next frame of the page's loop: to upload the textures again.
+// Until then the frames draw into nothing, the clock and music going on.
+void SetContextRestoredHandler(std::function<void()> restored);

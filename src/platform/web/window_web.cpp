@@ -13,6 +13,7 @@
 
 #include "fixedgl/fixedgl.h"
 #include "platform/web/back_buffer_web.h"
+#include "platform/log.h"
 #include "platform/web/browser_frames_web.h"
 
 namespace glfw2 {
@@ -51,10 +52,12 @@ struct PageWindow {
     int width = 0, height = 0;
     bool framebufferChanged = false;
     std::function<void()> beforeSwap;
-    DisplayLostHandler displayLost = nullptr;
     std::string lastError;
     // Set while the page's loop calls the frames.
     std::function<bool()> frameStep;
+    // The browser gave a lost context back; it is made again before the loop's next frame.
+    bool contextRestored = false;
+    std::function<void()> afterRestore;
 };
 
 PageWindow page;
@@ -78,15 +81,36 @@ void FollowCanvasSize()
     page.framebufferChanged = true;
 }
 
-EM_BOOL EndForLostContext(int, const void*, void*)
+// Handled, so that the browser may give the context back; the page says so if it does not.
+EM_BOOL KeepLostContext(int, const void*, void*)
 {
-    if (page.displayLost)
-        page.displayLost("the browser lost the WebGL context");
-    std::_Exit(1);
+    LogMessage("WebGL: the browser took the context away\n");
+    return EM_TRUE;
+}
+
+EM_BOOL NoteRestoredContext(int, const void*, void*)
+{
+    page.contextRestored = true;
+    return EM_TRUE;
+}
+
+void RemakeContext()
+{
+    page.contextRestored = false;
+    page.backBuffer.Remake();
+    if (const char* problem = fixedgl::Restore()) {
+        LogMessage("WebGL: the context came back, but %s\n", problem);
+        return;
+    }
+    if (page.afterRestore)
+        page.afterRestore();
+    LogMessage("WebGL: the context is back, and everything drawn with is made again\n");
 }
 
 void StepFrame(void*)
 {
+    if (page.contextRestored)
+        RemakeContext();
     if (!page.frameStep())
         emscripten_cancel_main_loop();
 }
@@ -136,7 +160,8 @@ bool OpenWindow(int, int, int, int, int, int, int, int, int)
         return false;
     }
     emscripten_webgl_make_context_current(page.context);
-    emscripten_set_webglcontextlost_callback(canvas, nullptr, EM_TRUE, EndForLostContext);
+    emscripten_set_webglcontextlost_callback(canvas, nullptr, EM_TRUE, KeepLostContext);
+    emscripten_set_webglcontextrestored_callback(canvas, nullptr, EM_TRUE, NoteRestoredContext);
     page.open = true;
     page.width = page.height = 0;
     FollowCanvasSize();
@@ -181,10 +206,8 @@ void SwapBuffers()
         AwaitAnimationFrame();
 }
 
-void SetDisplayLostHandler(DisplayLostHandler handler)
-{
-    page.displayLost = handler;
-}
+// A lost WebGL context is the browser's to give back, not the end of a display: the page goes on.
+void SetDisplayLostHandler(DisplayLostHandler) {}
 
 void SetBeforeSwap(std::function<void()> paint)
 {
@@ -225,6 +248,11 @@ void Terminate()
 }
 
 }  // namespace glfw2
+
+void SetContextRestoredHandler(std::function<void()> restored)
+{
+    glfw2::page.afterRestore = std::move(restored);
+}
 
 void RunFramesFromBrowser(std::function<bool()> step)
 {

@@ -19,6 +19,14 @@ using GLvoid = void;
 inline constexpr GLboolean GL_FALSE = 0;
 inline constexpr GLboolean GL_TRUE = 1;
 
+// Errors.
+inline constexpr GLenum GL_NO_ERROR = 0;
+inline constexpr GLenum GL_INVALID_ENUM = 0x0500;
+inline constexpr GLenum GL_INVALID_VALUE = 0x0501;
+inline constexpr GLenum GL_INVALID_OPERATION = 0x0502;
+inline constexpr GLenum GL_STACK_OVERFLOW = 0x0503;
+inline constexpr GLenum GL_STACK_UNDERFLOW = 0x0504;
+
 // Primitives.
 inline constexpr GLenum GL_POINTS = 0x0000;
 inline constexpr GLenum GL_QUADS = 0x0007;
@@ -154,4 +162,5 @@ void glScissor(GLint x, GLint y, GLsizei width, GLsizei height);
 // Queries.
 void glGetFloatv(GLenum name, GLfloat* values);
 void glGetIntegerv(GLenum name, GLint* values);
+GLenum glGetError();
 const GLubyte* glGetString(GLenum name);
