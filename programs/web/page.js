@@ -84,8 +84,11 @@
   let heardTimeFollowed = 0;
   // What a start may take to reach the audio thread: the source starts that much after it is asked.
   const startLead = 0.02;
-  // The farthest the heard time is carried on from the last output time stamp.
-  const longestExtrapolation = 0.1;
+  // The output's time stamp moves in steps of its buffers (23 ms in Chromium, 10 in Firefox);
+  // between two it is carried on by the page's time, by at most one step, and not at all from a
+  // stamp that has gone stale (a context starting or resuming).
+  let lastStamp = { contextTime: 0, performanceTime: 0 };
+  let stampStep = 0;
 
   function heardContextTime() {
     if (!audio)
@@ -93,10 +96,15 @@
     let heard;
     if (audio.getOutputTimestamp) {
       const stamp = audio.getOutputTimestamp();
+      if (stamp.contextTime !== lastStamp.contextTime) {
+        if (lastStamp.contextTime > 0)
+          stampStep = Math.min(0.1, stamp.contextTime - lastStamp.contextTime);
+        lastStamp = { contextTime: stamp.contextTime, performanceTime: stamp.performanceTime };
+      }
       heard = stamp.contextTime || 0;
-      if (audio.state === 'running' && stamp.performanceTime > 0)
-        heard += Math.min(longestExtrapolation,
-                          Math.max(0, performance.now() - stamp.performanceTime) / 1000);
+      const since = (performance.now() - stamp.performanceTime) / 1000;
+      if (audio.state === 'running' && stamp.contextTime > 0 && since > 0 && since < 2 * stampStep)
+        heard += Math.min(since, stampStep);
     } else {
       heard = audio.currentTime - (audio.outputLatency || 0) - (audio.baseLatency || 0);
     }
@@ -197,9 +205,11 @@
     const source = audio.createBufferSource();
     source.buffer = tracks[voice.track].buffer;
     source.connect(audio.destination);
-    // Scheduled a little ahead, so that the time its sound starts is known to the sample. A
-    // context that has not started yet (Firefox takes about a second) starts it once it runs.
-    voice.heardFrom = audio.currentTime + startLead;
+    // Scheduled a little ahead on a frame of the context, so that the time its sound starts is
+    // known to the sample. A context that has not started yet (Firefox takes about a second)
+    // starts it once it runs.
+    voice.heardFrom = Math.ceil((audio.currentTime + startLead) * audio.sampleRate) /
+      audio.sampleRate;
     source.start(voice.heardFrom);
     voice.source = source;
     state.musicStartedAt = voice.heardFrom;
@@ -247,10 +257,13 @@
     running: false,
     // The voice, or the context time, whose sound it waits for; null when it waits for none.
     awaited: null,
+    // When it was read last, for the tests.
+    readAt: 0,
     now() {
+      this.readAt = performance.now();
       if (this.running && this.awaited && !this.soundArrived())
-        this.since = performance.now();
-      return this.base + (this.running ? (performance.now() - this.since) / 1000 : 0);
+        this.since = this.readAt;
+      return this.base + (this.running ? (this.readAt - this.since) / 1000 : 0);
     },
     // Once the sound is heard, the clock counts from the moment it was.
     soundArrived() {
@@ -382,13 +395,13 @@
   // "?stall=S", for tests: the first frame at or after second S of the show blocks this thread
   // for half a second, as a busy phone may.
   const stallAt = query.has('stall') ? Number(query.get('stall')) : Infinity;
-  function stallOnce() {
-    if (clock.now() < stallAt || state.stalledAt)
+  function stallOnce(showTime) {
+    if (showTime < stallAt || state.stalledAt)
       return;
     const from = performance.now();
     while (performance.now() - from < 500)
       ;
-    state.stalledAt = { clock: clock.now(), from, to: performance.now() };
+    state.stalledAt = { clock: showTime, from, to: performance.now() };
   }
 
   // "?at": the one frame alone on the page, for comparing with the capture's.
@@ -503,7 +516,8 @@
 
   // What the show's last frame was drawn from, and the sound heard as it read it.
   function frameInputs(time, playPosition, level) {
-    state.frame = { time, playPosition, level, ...state.followed };
+    state.frame = { time, playPosition, level, ...state.followed, clockReadAt: clock.readAt };
+    stallOnce(time);
   }
 
   // The first is the loading screen's picture.
@@ -511,8 +525,6 @@
     if (!state.framesShown)
       state.firstPictureAt = performance.now();
     ++state.framesShown;
-    if (state.phase === 'playing')
-      stallOnce();
   }
 
   // The show's error output.
