@@ -31,8 +31,10 @@ function unpackedRelease(zip) {
 const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 const page = (expression) => `window.zizidiPage.${expression}`;
 
-// A phone in portrait: its screen in CSS pixels, touch as its only input.
+// A phone in portrait: its screen in CSS pixels, touch as its only input, and the parts of the
+// screen the notch and the home bar take.
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
+const phoneSafeArea = { top: 47, bottom: 34, left: 0, right: 0 };
 
 async function withPage(folder, address, run, { beforePage = '', device = null } = {}) {
   const server = await start(folder, 0);
@@ -40,8 +42,10 @@ async function withPage(folder, address, run, { beforePage = '', device = null }
   try {
     await browser.page('Emulation.setDeviceMetricsOverride',
                        device || { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
-    if (device)
+    if (device) {
       await browser.page('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+      await browser.page('Emulation.setSafeAreaInsetsOverride', { insets: phoneSafeArea });
+    }
     if (beforePage)
       await browser.page('Page.addScriptToEvaluateOnNewDocument', { source: beforePage });
     const errors = [];
@@ -210,7 +214,8 @@ const cases = {
 
   // Every input's gesture starts music and show: a tap on a phone's touch screen (a user
   // activation only as the finger lifts), a click and a key on a desktop. The start text fits
-  // the device, and full screen is asked for in the same gesture.
+  // the device, the phone's picture keeps out of its notch, and full screen is asked for in the
+  // same gesture.
   async inputs() {
     const table = [
       { input: 'a tap on a phone', device: phone, says: 'tap to start',
@@ -227,6 +232,13 @@ const cases = {
         assert.equal(await browser.evaluate(page('error')), '');
         const text = await browser.evaluate('document.getElementById("start").innerText');
         assert.ok(text.includes(says), `${input}: the start screen says "${says}": ${text}`);
+        if (device) {
+          const box = await browser.evaluate(`(() => { const box = document.getElementById('canvas')
+            .getBoundingClientRect(); return [box.y, box.height]; })()`);
+          assert.deepEqual(box, [phoneSafeArea.top,
+                                 phone.height - phoneSafeArea.top - phoneSafeArea.bottom],
+                           'the picture clear of the notch and the home bar');
+        }
         await act(browser);
         await browser.waitFor(page('phase === "playing"'), 5);
         await sleep(1);
