@@ -84,29 +84,37 @@
   let heardTimeFollowed = 0;
   // What a start may take to reach the audio thread: the source starts that much after it is asked.
   const startLead = 0.02;
-  // The output's time stamp moves in steps of its buffers (23 ms in Chromium, 10 in Firefox);
-  // between two it is carried on by the page's time, by at most one step, and not at all from a
-  // stamp that has gone stale (a context starting or resuming).
-  let lastStamp = { contextTime: 0, performanceTime: 0 };
-  let stampStep = 0;
+  // The output's time stamp and the context's time move in steps of its buffers (23 ms in
+  // Chromium, 10 to 100 in Firefox); between two each is carried on by the page's time, by at
+  // most one step, and not at all from a stamp that has gone stale (a context starting or
+  // resuming). Until a second step shows its size, a step is taken to be a Chromium's.
+  const firstStep = 0.025;
+  const stepping = () => ({ time: 0, at: 0, step: firstStep });
+  let stamped = stepping();
+  let rendered = stepping();
+  function carriedOn(last, time, at, now) {
+    const next = time === last.time ? last
+      : { time, at, step: last.time > 0 ? Math.min(0.1, time - last.time) : last.step };
+    const since = (now - next.at) / 1000;
+    const carry = audio.state === 'running' && time > 0 && since > 0 && since < 2 * next.step;
+    return { ...next, now: time + (carry ? Math.min(since, next.step) : 0) };
+  }
 
+  // The stamp says which context time is heard when; Firefox's also counts its performance time
+  // from the output latency back, which puts the heard time at the rendered one, so the heard
+  // time is also kept the reported output latency behind what the context renders.
   function heardContextTime() {
     if (!audio)
       return 0;
-    let heard;
+    const now = performance.now();
+    rendered = carriedOn(rendered, audio.currentTime, now, now);
+    let heard = rendered.now - (audio.outputLatency || 0);
     if (audio.getOutputTimestamp) {
       const stamp = audio.getOutputTimestamp();
-      if (stamp.contextTime !== lastStamp.contextTime) {
-        if (lastStamp.contextTime > 0)
-          stampStep = Math.min(0.1, stamp.contextTime - lastStamp.contextTime);
-        lastStamp = { contextTime: stamp.contextTime, performanceTime: stamp.performanceTime };
-      }
-      heard = stamp.contextTime || 0;
-      const since = (performance.now() - stamp.performanceTime) / 1000;
-      if (audio.state === 'running' && stamp.contextTime > 0 && since > 0 && since < 2 * stampStep)
-        heard += Math.min(since, stampStep);
+      stamped = carriedOn(stamped, stamp.contextTime || 0, stamp.performanceTime, now);
+      heard = Math.min(heard, stamped.now);
     } else {
-      heard = audio.currentTime - (audio.outputLatency || 0) - (audio.baseLatency || 0);
+      heard -= audio.baseLatency || 0;
     }
     heardTime = Math.max(heardTime, Math.min(heard, audio.currentTime));
     return heardTime;

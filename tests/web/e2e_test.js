@@ -43,7 +43,8 @@ async function withPage(folder, address, run, { beforePage = '', device = null }
     await browser.page('Emulation.setDeviceMetricsOverride',
                        device || { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
     if (device) {
-      await browser.page('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+      await browser.page('Emulation.setTouchEmulationEnabled',
+                         { enabled: true, maxTouchPoints: 5 });
       await browser.page('Emulation.setSafeAreaInsetsOverride', { insets: phoneSafeArea });
     }
     if (beforePage)
@@ -89,15 +90,25 @@ function psnr(first, second) {
 // page's music sends to the speakers, so that a test sees what was heard: an AudioWorklet beside
 // the output, fed by every source the page connects to it.
 const heardRecorder = `(() => {
-  const processor = 'class Recorder extends AudioWorkletProcessor {' +
-    'constructor() { super(); this.peaks = []; this.first = -1; }' +
-    'process(inputs) { let peak = 0;' +
-    '  for (const channel of inputs[0]) for (const value of channel) peak = Math.max(peak, Math.abs(value));' +
-    '  if (this.first < 0) this.first = currentFrame;' +
-    '  this.peaks.push(peak);' +
-    '  if (this.peaks.length === 32) { this.port.postMessage([this.first, this.peaks]); this.peaks = []; this.first = -1; }' +
-    '  return true; } }' +
-    'registerProcessor("recorder", Recorder);';
+  const processor = \`class Recorder extends AudioWorkletProcessor {
+    constructor() { super(); this.peaks = []; this.first = -1; }
+    process(inputs) {
+      let peak = 0;
+      for (const channel of inputs[0])
+        for (const value of channel)
+          peak = Math.max(peak, Math.abs(value));
+      if (this.first < 0)
+        this.first = currentFrame;
+      this.peaks.push(peak);
+      if (this.peaks.length === 32) {
+        this.port.postMessage([this.first, this.peaks]);
+        this.peaks = [];
+        this.first = -1;
+      }
+      return true;
+    }
+  }
+  registerProcessor('recorder', Recorder);\`;
   const url = URL.createObjectURL(new Blob([processor], { type: 'text/javascript' }));
   window.heard = { quanta: [], track: null };
   const Context = window.AudioContext;
@@ -132,7 +143,8 @@ async function sampleFrames(browser, seconds) {
       const stamp = context.getOutputTimestamp();
       window.samples.push({ now: performance.now(), frame: window.zizidiPage.frame,
                             stamp: [stamp.contextTime, stamp.performanceTime],
-                            latency: [context.outputLatency || 0, context.baseLatency || 0] });
+                            latency: [context.outputLatency || 0, context.baseLatency || 0],
+                            state: context.state });
       if (window.sampling)
         requestAnimationFrame(sample);
     })(); true`);
@@ -261,64 +273,97 @@ const cases = {
   // Picture and music start together and stay together: over the first 3 s the show's clock is
   // the heard music's time (the context's time at the speakers, from its output time stamp), the
   // clock never jumps, and the play position the show draws from is that of the sound heard, the
-  // output's latency behind what the context renders.
+  // output's latency behind what the context renders. Also when the browser's audio starts a
+  // second after the gesture, as Firefox's does.
   async sync() {
-    await withPage(site, '', async (browser) => {
-      await browser.waitFor(page('phase === "ready"'), 60);
-      const sampling = sampleFrames(browser, 3.5);
-      await browser.click(400, 300);
-      const samples = await sampling;
-      const start = await browser.evaluate(page('musicStartedAt'));
-      const heardFrom = samples.find((sample) => sample.stamp[0] >= start);
-      assert.ok(heardFrom, 'the music is heard');
-      const musicHeardAt = heardFrom.stamp[1] - (heardFrom.stamp[0] - start) * 1000;
-      // Each frame once; the clock's reading at the music's start is a float's 0.1.
-      const shown = samples.map((sample) => sample.frame)
-        .filter((frame, index, all) => frame && (!all[index - 1] || frame.at !== all[index - 1].at));
-      const firstMoving = shown.findIndex((frame) => frame.time > 0.1 + 1e-6);
-      assert.ok(firstMoving > 0, 'frames before the music and with it');
-      const frames = shown.slice(firstMoving);
-      const pictureStartsAt = frames[0].at;
-      const frameBefore = shown[firstMoving - 1].at;
-      let drift = 0;
-      let position = 0;
-      let jump = 0;
-      for (let index = 0; index < frames.length; ++index) {
-        const frame = frames[index];
-        const heardAtClock = heardAt(samples, frame.clockReadAt) - start;
-        drift = Math.max(drift, Math.abs(frame.time - 0.1 - heardAtClock));
-        const heardAtPosition = heardAt(samples, frame.at) - start;
-        position = Math.max(position, Math.abs(frame.playPosition / musicRate - heardAtPosition));
-        const previous = frames[index - 1];
-        if (previous)
-          jump = Math.max(jump, Math.abs((frame.time - previous.time) -
-                                         (frame.clockReadAt - previous.clockReadAt) / 1000));
-      }
-      const last = frames[frames.length - 1];
-      const rendered = last.rendered - last.heard;
-      const [outputLatency, baseLatency] = samples[samples.length - 1].latency;
-      const figures = {
-        'picture after music (ms)': pictureStartsAt - musicHeardAt,
-        'frame interval there (ms)': pictureStartsAt - frameBefore,
-        'largest clock - heard music (ms)': drift * 1000,
-        'largest clock jump (ms)': jump * 1000,
-        'largest position - heard music (ms)': position * 1000,
-        'rendered - heard (ms)': rendered * 1000,
-        'outputLatency + baseLatency (ms)': (outputLatency + baseLatency) * 1000,
-        frames: frames.length,
-      };
-      console.table(figures);
-      assert.ok(frames.length > 20, `frames over 3 s: ${frames.length}`);
-      // The picture moves from the first frame read after the music is heard, the frame before
-      // it held still.
-      assert.ok(frameBefore <= musicHeardAt + 1 && pictureStartsAt >= musicHeardAt - 1,
-                `the picture starts at the frame after the music: ${frameBefore} ${musicHeardAt} ` +
-                `${pictureStartsAt}`);
-      assert.ok(drift * 1000 < frameMilliseconds, `clock on the heard music: ${drift}`);
-      assert.ok(jump * 1000 < 2, `no clock jump: ${jump}`);
-      assert.ok(position * 1000 < frameMilliseconds, `the position is the heard sound's: ${position}`);
-      assert.ok(rendered > 0, 'the output latency is taken off what the context renders');
-    });
+    const table = [
+      { audio: 'starting at once', beforePage: '' },
+      // A context held suspended until a second after it was first asked to resume (Chromium
+      // also resumes one as a source starts in it after the gesture).
+      { audio: 'starting 1 s late', beforePage: `(() => {
+          const Context = window.AudioContext;
+          const resume = Context.prototype.resume;
+          const start = AudioBufferSourceNode.prototype.start;
+          const held = (context) => !(performance.now() >= context.allowedAt);
+          window.AudioContext = class extends Context {
+            resume() {
+              if (this.allowedAt === undefined) {
+                this.allowedAt = performance.now() + 1000;
+                setTimeout(() => resume.call(this), 1000);
+              }
+              return held(this) ? Promise.resolve() : resume.call(this);
+            }
+          };
+          AudioBufferSourceNode.prototype.start = function (...when) {
+            start.apply(this, when);
+            if (held(this.context))
+              this.context.suspend();
+          };
+        })();` },
+    ];
+    const results = [];
+    for (const { audio, beforePage } of table) {
+      await withPage(site, '', async (browser) => {
+        await browser.waitFor(page('phase === "ready"'), 60);
+        const sampling = sampleFrames(browser, 4.5);
+        await browser.click(400, 300);
+        const clickedAt = await browser.evaluate('performance.now()');
+        const samples = await sampling;
+        const start = await browser.evaluate(page('musicStartedAt'));
+        const heardFrom = samples.find((sample) => sample.stamp[0] >= start);
+        assert.ok(heardFrom, 'the music is heard');
+        const musicHeardAt = heardFrom.stamp[1] - (heardFrom.stamp[0] - start) * 1000;
+        // Each frame once; the clock's reading at the music's start is a float's 0.1.
+        const shown = samples.map((sample) => sample.frame)
+          .filter((frame, index, all) => frame &&
+                  (!all[index - 1] || frame.at !== all[index - 1].at));
+        const firstMoving = shown.findIndex((frame) => frame.time > 0.1 + 1e-6);
+        assert.ok(firstMoving > 0, 'frames before the music and with it');
+        const frames = shown.slice(firstMoving);
+        const pictureStartsAt = frames[0].at;
+        const frameBefore = shown[firstMoving - 1].at;
+        let drift = 0;
+        let position = 0;
+        let jump = 0;
+        for (let index = 0; index < frames.length; ++index) {
+          const frame = frames[index];
+          const heardAtClock = heardAt(samples, frame.clockReadAt) - start;
+          drift = Math.max(drift, Math.abs(frame.time - 0.1 - heardAtClock));
+          const heardAtPosition = heardAt(samples, frame.at) - start;
+          position = Math.max(position, Math.abs(frame.playPosition / musicRate - heardAtPosition));
+          const previous = frames[index - 1];
+          if (previous)
+            jump = Math.max(jump, Math.abs((frame.time - previous.time) -
+                                           (frame.clockReadAt - previous.clockReadAt) / 1000));
+        }
+        const last = frames[frames.length - 1];
+        const rendered = last.rendered - last.heard;
+        const [outputLatency, baseLatency] = samples[samples.length - 1].latency;
+        const figures = {
+          'picture after music (ms)': pictureStartsAt - musicHeardAt,
+          'frame interval there (ms)': pictureStartsAt - frameBefore,
+          'largest clock - heard music (ms)': drift * 1000,
+          'largest clock jump (ms)': jump * 1000,
+          'largest position - heard music (ms)': position * 1000,
+          'rendered - heard (ms)': rendered * 1000,
+          'outputLatency + baseLatency (ms)': (outputLatency + baseLatency) * 1000,
+          frames: frames.length,
+        };
+        results.push({ audio, 'heard after the click (ms)': musicHeardAt - clickedAt, ...figures });
+        assert.ok(frames.length > 20, `frames over 3 s: ${frames.length}`);
+        // The picture moves from the first frame read after the music is heard, the frame before
+        // it held still.
+        assert.ok(frameBefore <= musicHeardAt + 1 && pictureStartsAt >= musicHeardAt - 1,
+                  'the picture starts at the frame after the music: ' +
+                  `${frameBefore} ${musicHeardAt} ${pictureStartsAt}`);
+        assert.ok(drift * 1000 < frameMilliseconds, `clock on the heard music: ${drift}`);
+        assert.ok(jump * 1000 < 2, `no clock jump: ${jump}`);
+        assert.ok(position * 1000 < frameMilliseconds,
+                  `the position is the heard sound's: ${position}`);
+        assert.ok(rendered > 0, 'the output latency is taken off what the context renders');
+      }, { beforePage });
+    }
+    console.table(results);
   },
 
   // A 500 ms stall of the page's thread mid-show loses no music: what the speakers get through it
@@ -373,12 +418,14 @@ const cases = {
       console.table(figures);
       assert.ok(stalled.to - stalled.from >= 500, 'the page stalled');
       assert.ok(quanta.heardSpan[0] < 128 && quanta.heardSpan[1] / musicRate > stalled.clock + 1,
-                `the record covers the music from its start to past the stall: ${quanta.heardSpan}`);
+                'the record covers the music from its start to past the stall: ' +
+                `${quanta.heardSpan}`);
       assert.equal(quanta.silent, 0, 'no silence in the heard music');
       assert.equal(quanta.differing, 0, 'the heard music is the track, nothing skipped');
       assert.ok(Math.abs(after.time - 0.1 - heardMusic) * 1000 < frameMilliseconds,
                 `the clock caught up: ${after.time - 0.1 - heardMusic}`);
-      assert.ok(Math.abs(after.playPosition / musicRate - heardAtPosition) * 1000 < frameMilliseconds,
+      assert.ok(Math.abs(after.playPosition / musicRate - heardAtPosition) * 1000 <
+                frameMilliseconds,
                 `the position moved on by the stall: ${after.playPosition}`);
     }, { beforePage: heardRecorder });
   },
