@@ -74,6 +74,8 @@
   // time at the speakers, from its output time stamp, behind the time it renders by the output's
   // latency.
   let audio = null;
+  // The show's frames per second, of every track; the context may run at another rate.
+  let trackRate = 44100;
   // The decoded tracks, kept for the whole page so that "watch again" and ?loop decode nothing.
   const tracks = [];
   // Each playing of a track: its source node once started, and the context time at which its
@@ -124,6 +126,7 @@
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context)
       return 'this browser has no Web Audio';
+    trackRate = framesPerSecond;
     try {
       try {
         audio = new Context({ sampleRate: framesPerSecond, latencyHint: 'playback' });
@@ -137,7 +140,6 @@
     // iPhones mute Web Audio with the ring/silent switch unless the page says it plays media.
     if (navigator.audioSession)
       navigator.audioSession.type = 'playback';
-    state.audioOpen = true;
     return '';
   }
   function closeAudio() {
@@ -153,9 +155,8 @@
     return tracks.findIndex((track) => track && track.path === path && track.kept);
   }
   function beginTrack(path, frames) {
-    const rate = 44100;
     tracks.push({ path, length: frames, frames: 0, kept: false, begunAt: performance.now(),
-                  buffer: audio.createBuffer(2, Math.max(1, frames), rate) });
+                  buffer: audio.createBuffer(2, Math.max(1, frames), trackRate) });
     return tracks.length - 1;
   }
   function addToTrack(index, samples) {
@@ -237,13 +238,13 @@
   function heardFrames(index) {
     const voice = voices[index];
     const seconds = heardContextTime() - voice.heardFrom;
-    return seconds > 0 ? Math.min(tracks[voice.track].frames, Math.round(seconds * 44100)) : 0;
+    return seconds > 0 ? Math.min(tracks[voice.track].frames, Math.round(seconds * trackRate)) : 0;
   }
   // For the show's frame: how far the output moved on since the last.
   function newlyHeardFrames() {
     const heard = heardContextTime();
     state.followed = { heard, rendered: audio.currentTime, at: performance.now() };
-    const frames = Math.max(0, Math.round((heard - heardTimeFollowed) * 44100));
+    const frames = Math.max(0, Math.round((heard - heardTimeFollowed) * trackRate));
     heardTimeFollowed = heard;
     return frames;
   }
@@ -327,7 +328,7 @@
         voice.source.buffer.duration);
       clock.resume();
       if (sounding && !clock.awaited)
-        clock.waitForSound({ heardFrom: heardWhenHidden + 1 / 44100 });
+        clock.waitForSound({ heardFrom: heardWhenHidden + 1 / trackRate });
     }
   });
 
