@@ -12,10 +12,13 @@
   const noSuchFile = 44;
 
   // What the end-to-end tests and the benchmark read: where the page is, the log as written,
-  // when the show's first picture appeared, frames shown and music frames played.
+  // when the show's first picture appeared, frames shown and music frames played (of the voices
+  // gone, the rest counted as they are heard); when the viewer started it, the context time the
+  // music's first frame is heard at, the "?stall" frame, the sound heard as the last frame began
+  // and what the show drew it from, and each track's decoding.
   const state = { phase: 'loading', logText: '', error: '', firstPictureAt: 0, framesShown: 0,
-                  audioFramesDone: 0, stillFramesAt: [], musicStartedAt: 0, stalledAt: null,
-                  followed: null, frame: null, decodedTracks: [] };
+                  audioFramesDone: 0, stillFramesAt: [], startedAt: 0, musicStartedAt: 0,
+                  stalledAt: null, followed: null, frame: null, decodedTracks: [] };
   window.zizidiPage = state;
 
   // An error stays on the page: the show goes on as it does without a file, but is not offered.
@@ -371,6 +374,7 @@
     if (!startRequested || event.key === 'Escape' || shortcut || onLog)
       return;
     event.preventDefault();
+    state.startedAt = performance.now();
     const resolve = startRequested;
     startRequested = null;
     byId('start').hidden = true;
