@@ -217,11 +217,13 @@
     const source = audio.createBufferSource();
     source.buffer = tracks[voice.track].buffer;
     source.connect(audio.destination);
-    // Scheduled a little ahead on a frame of the context, so that the time its sound starts is
-    // known to the sample. A context that has not started yet (Firefox takes about a second)
-    // starts it once it runs.
-    voice.heardFrom = Math.ceil((audio.currentTime + startLead) * audio.sampleRate) /
-      audio.sampleRate;
+    // Scheduled ahead on a frame of the context, so that the time its sound starts is known to
+    // the sample: past the time the context renders by now, which the page's reading of it may
+    // lag by a step (Firefox's can be 100 ms old; a source scheduled in the past starts late). A
+    // context that has not started yet (Firefox takes about a second) starts it once it runs.
+    heardContextTime();
+    const ahead = Math.max(audio.currentTime, rendered.now) + rendered.step + startLead;
+    voice.heardFrom = Math.ceil(ahead * audio.sampleRate) / audio.sampleRate;
     source.start(voice.heardFrom);
     voice.source = source;
     state.musicStartedAt = voice.heardFrom;
