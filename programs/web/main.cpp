@@ -18,6 +18,7 @@
 #include "platform/web/browser_frames_web.h"
 #include "platform/web/page_bridge_web.h"
 #include "sound/vorbis_reader.h"
+#include "sound/web/device_web.h"
 #include "timeline/music_level.h"
 #include "timeline/offline_frames.h"
 #include "timeline/show_clock.h"
@@ -39,7 +40,11 @@ Page page;
 
 bool StepShow()
 {
-    if (page.show->StepFrame())
+    FollowHeardSound();
+    const bool goesOn = page.show->StepFrame();
+    const FrameInputs& frame = page.show->LastFrame();
+    TellPageFrameInputs(frame.time, frame.playPosition, frame.level);
+    if (goesOn)
         return true;
     TellPageShowEnded();
     return false;

@@ -16,9 +16,13 @@
   const packed = packedElement ? JSON.parse(packedElement.textContent) : null;
 
   // What the end-to-end tests and the benchmark read: where the page is, the log as written,
-  // when the show's first picture appeared, frames shown and music frames played.
+  // when the show's first picture appeared, frames shown and music frames played (of the voices
+  // gone, the rest counted as they are heard); when the viewer started it, the context time the
+  // music's first frame is heard at, the "?stall" frame, the sound heard as the last frame began
+  // and what the show drew it from, and each track's decoding.
   const state = { phase: 'loading', logText: '', error: '', firstPictureAt: 0, framesShown: 0,
-                  audioFramesPlayed: 0, stillFramesAt: [] };
+                  audioFramesDone: 0, stillFramesAt: [], startedAt: 0, musicStartedAt: 0,
+                  stalledAt: null, followed: null, frame: null, decodedTracks: [] };
   window.zizidiPage = state;
 
   // An error stays on the page: the show goes on as it does without a file, but is not offered.
@@ -71,62 +75,269 @@
   window.addEventListener('resize', fitCanvas);
   fitCanvas();
 
-  // The show's clock: seconds that stand still until the viewer starts the show and while the
-  // page is hidden, as the music does.
-  const clock = {
-    base: 0,
-    since: performance.now(),
-    // From the viewer's start on.
-    running: false,
-    now() { return this.base + (this.running ? (performance.now() - this.since) / 1000 : 0); },
-    set(seconds) { this.base = seconds; this.since = performance.now(); },
-    pause() { if (this.running) { this.base = this.now(); this.running = false; } },
-    resume() { if (!this.running) { this.since = performance.now(); this.running = true; } },
-  };
-
-  // Web Audio: the show's mixer fills each block of the script processor on this thread.
+  // Web Audio. Each track is decoded whole while the page loads and played by the audio graph (an
+  // AudioBufferSourceNode), so the music goes on through any long frame of this thread. What the
+  // show reads of it (position, level, sync points) follows the sound as heard: the context's
+  // time at the speakers, from its output time stamp, behind the time it renders by the output's
+  // latency.
   let audio = null;
-  function openAudio(framesPerSecond, blockFrames, mix) {
+  // The show's frames per second, of every track; the context may run at another rate.
+  let trackRate = 44100;
+  // The decoded tracks, kept for the whole page so that "watch again" and ?loop decode nothing.
+  const tracks = [];
+  // Each playing of a track: its source node once started, and the context time at which its
+  // first frame reaches the speakers.
+  const voices = [];
+  // The context time heard last, which never goes back.
+  let heardTime = 0;
+  let heardTimeFollowed = 0;
+  // What a start may take to reach the audio thread: the source starts that much after it is asked.
+  const startLead = 0.02;
+  // The output's time stamp and the context's time move in steps of its buffers (23 ms in
+  // Chromium, 10 to 100 in Firefox); between two each is carried on by the page's time, by at
+  // most one step, and not at all from a stamp that has gone stale (a context starting or
+  // resuming). Until a second step shows its size, a step is taken to be a Chromium's.
+  const firstStep = 0.025;
+  const stepping = () => ({ time: 0, at: 0, step: firstStep });
+  let stamped = stepping();
+  let rendered = stepping();
+  function carriedOn(last, time, at, now) {
+    const next = time === last.time ? last
+      : { time, at, step: last.time > 0 ? Math.min(0.1, time - last.time) : last.step };
+    const since = (now - next.at) / 1000;
+    const carry = audio.state === 'running' && time > 0 && since > 0 && since < 2 * next.step;
+    return { ...next, now: time + (carry ? Math.min(since, next.step) : 0) };
+  }
+
+  // The stamp says which context time is heard when; Firefox's also counts its performance time
+  // from the output latency back, which puts the heard time at the rendered one, so the heard
+  // time is also kept the reported output latency behind what the context renders.
+  function heardContextTime() {
+    if (!audio)
+      return 0;
+    const now = performance.now();
+    rendered = carriedOn(rendered, audio.currentTime, now, now);
+    let heard = rendered.now - (audio.outputLatency || 0);
+    if (audio.getOutputTimestamp) {
+      const stamp = audio.getOutputTimestamp();
+      stamped = carriedOn(stamped, stamp.contextTime || 0, stamp.performanceTime, now);
+      heard = Math.min(heard, stamped.now);
+    } else {
+      heard -= audio.baseLatency || 0;
+    }
+    heardTime = Math.max(heardTime, Math.min(heard, audio.currentTime));
+    return heardTime;
+  }
+
+  function openAudio(framesPerSecond) {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context)
       return 'this browser has no Web Audio';
+    trackRate = framesPerSecond;
     try {
-      audio = new Context({ sampleRate: framesPerSecond });
+      try {
+        audio = new Context({ sampleRate: framesPerSecond, latencyHint: 'playback' });
+      } catch (error) {
+        // Older Safari's webkitAudioContext takes no options; the tracks keep their own rate.
+        audio = new Context();
+      }
     } catch (error) {
       return String(error.message || error);
     }
-    const processor = audio.createScriptProcessor(blockFrames, 0, 2);
-    processor.onaudioprocess = (event) => {
-      const left = event.outputBuffer.getChannelData(0);
-      const right = event.outputBuffer.getChannelData(1);
-      const samples = mix(left.length);
-      state.audioFramesPlayed += left.length;
-      for (let frame = 0; frame < left.length; ++frame) {
-        left[frame] = samples[2 * frame] / 32768;
-        right[frame] = samples[2 * frame + 1] / 32768;
-      }
-    };
-    processor.connect(audio.destination);
-    audio.processor = processor;
+    // iPhones mute Web Audio with the ring/silent switch unless the page says it plays media.
+    if (navigator.audioSession)
+      navigator.audioSession.type = 'playback';
     return '';
   }
   function closeAudio() {
+    voices.forEach((voice, index) => stopVoice(index));
     if (audio) {
-      audio.processor.disconnect();
       audio.close();
       audio = null;
     }
   }
 
+  // Tracks: planar floats as the audio graph plays them, filled from the show's 16-bit frames.
+  function keptTrack(path) {
+    return tracks.findIndex((track) => track && track.path === path && track.kept);
+  }
+  function beginTrack(path, frames) {
+    tracks.push({ path, length: frames, frames: 0, kept: false, begunAt: performance.now(),
+                  buffer: audio.createBuffer(2, Math.max(1, frames), trackRate) });
+    return tracks.length - 1;
+  }
+  function addToTrack(index, samples) {
+    const track = tracks[index];
+    const count = Math.min(samples.length / 2, track.buffer.length - track.frames);
+    const left = track.buffer.getChannelData(0);
+    const right = track.buffer.getChannelData(1);
+    for (let frame = 0; frame < count; ++frame) {
+      left[track.frames + frame] = samples[2 * frame] / 32768;
+      right[track.frames + frame] = samples[2 * frame + 1] / 32768;
+    }
+    track.frames += count;
+  }
+  // A damaged end leaves the frames decoded before it, played as a shorter track.
+  function endTrack(index, keep) {
+    const track = tracks[index];
+    if (!keep) {
+      tracks[index] = null;
+      return;
+    }
+    if (track.frames < track.buffer.length) {
+      const shorter = audio.createBuffer(2, Math.max(1, track.frames), track.buffer.sampleRate);
+      for (let channel = 0; channel < 2; ++channel)
+        shorter.copyToChannel(track.buffer.getChannelData(channel).subarray(0, track.frames),
+                              channel);
+      track.buffer = shorter;
+    }
+    track.kept = true;
+    state.decodedTracks.push({ path: track.path, frames: track.frames,
+                               milliseconds: performance.now() - track.begunAt });
+  }
+  const trackLength = (index) => tracks[index].length;
+  const trackFrames = (index) => tracks[index].frames;
+  function copyFromTrack(index, first, samples) {
+    const { buffer } = tracks[index];
+    const left = buffer.getChannelData(0);
+    const right = buffer.getChannelData(1);
+    for (let frame = 0; frame < samples.length / 2; ++frame) {
+      samples[2 * frame] = Math.round(left[first + frame] * 32768);
+      samples[2 * frame + 1] = Math.round(right[first + frame] * 32768);
+    }
+  }
+
+  // A voice is made as the show opens its music; the show's clock stands from then until the
+  // music is heard, so that picture and sound start together however late the browser's audio
+  // starts.
+  function newVoice(track) {
+    const voice = { track, source: null, heardFrom: Infinity };
+    voices.push(voice);
+    clock.waitForSound(voice);
+    return voices.length - 1;
+  }
+  function startVoice(index) {
+    const voice = voices[index];
+    const source = audio.createBufferSource();
+    source.buffer = tracks[voice.track].buffer;
+    source.connect(audio.destination);
+    // Scheduled ahead on a frame of the context, so that the time its sound starts is known to
+    // the sample: past the time the context renders by now, which the page's reading of it may
+    // lag by a step (Firefox's can be 100 ms old; a source scheduled in the past starts late). A
+    // context that has not started yet (Firefox takes about a second) starts it once it runs.
+    heardContextTime();
+    const ahead = Math.max(audio.currentTime, rendered.now) + rendered.step + startLead;
+    voice.heardFrom = Math.ceil(ahead * audio.sampleRate) / audio.sampleRate;
+    source.start(voice.heardFrom);
+    voice.source = source;
+    state.musicStartedAt = voice.heardFrom;
+  }
+  function stopVoice(index) {
+    const voice = voices[index];
+    if (!voice)
+      return;
+    if (voice.source) {
+      state.audioFramesDone += heardFrames(index);
+      voice.source.stop();
+      voice.source.disconnect();
+    }
+    voices[index] = null;
+    clock.soundGone(voice);
+  }
+  function heardFrames(index) {
+    const voice = voices[index];
+    const seconds = heardContextTime() - voice.heardFrom;
+    return seconds > 0 ? Math.min(tracks[voice.track].frames, Math.round(seconds * trackRate)) : 0;
+  }
+  // For the show's frame: how far the output moved on since the last.
+  function newlyHeardFrames() {
+    const heard = heardContextTime();
+    state.followed = { heard, rendered: audio.currentTime, at: performance.now() };
+    const frames = Math.max(0, Math.round((heard - heardTimeFollowed) * trackRate));
+    heardTimeFollowed = heard;
+    return frames;
+  }
+  // For the tests: the context, to set its times against the show's.
+  Object.defineProperty(state, 'audioContext', { get: () => audio });
+  // Music frames heard so far, from every playing: what the tests and the benchmark read.
+  Object.defineProperty(state, 'audioFramesPlayed', {
+    get: () => voices.reduce((sum, voice, index) => sum + (voice && voice.source
+      ? heardFrames(index) : 0), state.audioFramesDone),
+  });
+
+  // The show's clock: seconds that stand still until the viewer starts the show and while the
+  // page is hidden, as the music does. While it waits for a voice's sound it stands too, and it
+  // runs on from the moment that sound is heard.
+  const clock = {
+    base: 0,
+    since: performance.now(),
+    // From the viewer's start on.
+    running: false,
+    // The voice, or the context time, whose sound it waits for; null when it waits for none.
+    awaited: null,
+    // When it was read last, for the tests.
+    readAt: 0,
+    now() {
+      this.readAt = performance.now();
+      if (this.running && this.awaited && !this.soundArrived())
+        this.since = this.readAt;
+      return this.base + (this.running ? (this.readAt - this.since) / 1000 : 0);
+    },
+    // Once the sound is heard, the clock counts from the moment it was.
+    soundArrived() {
+      const from = this.awaited.heardFrom;
+      const heard = heardContextTime();
+      if (heard < from)
+        return false;
+      this.since = performance.now() - (heard - from) * 1000;
+      this.awaited = null;
+      return true;
+    },
+    set(seconds) {
+      this.base = seconds;
+      this.since = performance.now();
+    },
+    pause() {
+      if (this.running) {
+        this.base = this.now();
+        this.running = false;
+      }
+    },
+    resume() {
+      if (!this.running) {
+        this.since = performance.now();
+        this.running = true;
+      }
+    },
+    waitForSound(awaited) {
+      this.base = this.now();
+      this.since = performance.now();
+      this.awaited = awaited;
+    },
+    soundGone(voice) {
+      if (this.awaited === voice)
+        this.awaited = null;
+    },
+  };
+
+  // A hidden page holds music and clock. Back in view the clock waits for the music to come out
+  // again (the context takes a while to resume), as at the start.
+  let heardWhenHidden = 0;
   document.addEventListener('visibilitychange', () => {
     if (document.hidden) {
       clock.pause();
+      heardWhenHidden = heardContextTime();
       if (audio && audio.state === 'running')
         audio.suspend();
     } else if (state.phase === 'playing') {
       if (audio)
         audio.resume();
+      const sounding = voices.some((voice) => voice && voice.source &&
+        heardWhenHidden >= voice.heardFrom && heardWhenHidden < voice.heardFrom +
+        voice.source.buffer.duration);
       clock.resume();
+      if (sounding && !clock.awaited)
+        clock.waitForSound({ heardFrom: heardWhenHidden + 1 / trackRate });
     }
   });
 
@@ -135,15 +346,37 @@
     return document.fullscreenEnabled !== false && document.webkitFullscreenEnabled !== false;
   }
 
-  // The viewer's gesture: sound may start, and full screen is asked for where it is allowed.
+  // The viewer's gesture: one that browsers count as the user's activation for every input, so
+  // that sound may start and full screen may be asked for in it. A mouse button counts as it
+  // goes down, a touch or a pen only as it ends (its pointerup, or touchend where there are no
+  // pointer events), a key as it goes down.
+  // A touch screen is the device's main pointer: coarse.
+  const touchScreen = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
   let startRequested = null;
   function waitForStart() {
     if (state.error)
       return new Promise(() => {});
     setPhase('ready');
+    const call = byId('start').querySelector('.call');
+    if (call)
+      call.textContent = touchScreen ? 'tap to start' : 'click or press a key to start';
     byId('loading').hidden = true;
     byId('start').hidden = false;
     return new Promise((resolve) => { startRequested = resolve; });
+  }
+  // Where a page cannot be made full screen (an iPhone), the canvas already fills the viewport.
+  function askForFullScreen() {
+    const root = document.documentElement;
+    const fullScreen = root.requestFullscreen || root.webkitRequestFullscreen;
+    if (!fullScreen || !fullScreenAllowed() || query.has('windowed'))
+      return;
+    try {
+      const asked = fullScreen.call(root);
+      if (asked && asked.catch)
+        asked.catch(() => {});
+    } catch (error) {
+      // Refused: the page plays where it is.
+    }
   }
   // The log's link and the browser's own keys (Escape, shortcuts) do not start it.
   function start(event) {
@@ -152,25 +385,48 @@
     if (!startRequested || event.key === 'Escape' || shortcut || onLog)
       return;
     event.preventDefault();
+    state.startedAt = performance.now();
     const resolve = startRequested;
     startRequested = null;
     byId('start').hidden = true;
     byId('logView').hidden = true;
-    if (audio)
+    if (audio) {
       audio.resume();
-    clock.resume();
-    const root = document.documentElement;
-    const fullScreen = root.requestFullscreen || root.webkitRequestFullscreen;
-    if (fullScreen && fullScreenAllowed() && !query.has('windowed')) {
-      const asked = fullScreen.call(root);
-      if (asked && asked.catch)
-        asked.catch(() => {});
+      // Older iPhones let the context sound only after a buffer was started in the gesture.
+      const unlock = audio.createBufferSource();
+      unlock.buffer = audio.createBuffer(1, 1, 22050);
+      unlock.connect(audio.destination);
+      unlock.start(0);
     }
+    clock.resume();
+    askForFullScreen();
     setPhase('playing');
     resolve();
   }
-  document.addEventListener('pointerdown', start);
+  document.addEventListener('pointerdown', (event) => {
+    if (event.pointerType === 'mouse')
+      start(event);
+  });
+  document.addEventListener('pointerup', (event) => {
+    if (event.pointerType !== 'mouse')
+      start(event);
+  });
+  if (!window.PointerEvent)
+    document.addEventListener('touchend', start);
+  document.addEventListener('click', start);
   document.addEventListener('keydown', start);
+
+  // "?stall=S", for tests: the first frame at or after second S of the show blocks this thread
+  // for half a second, as a busy phone may.
+  const stallAt = query.has('stall') ? Number(query.get('stall')) : Infinity;
+  function stallOnce(showTime) {
+    if (showTime < stallAt || state.stalledAt)
+      return;
+    const from = performance.now();
+    while (performance.now() - from < 500)
+      ;
+    state.stalledAt = { clock: showTime, from, to: performance.now() };
+  }
 
   // "?at": the one frame alone on the page, for comparing with the capture's.
   function frameDrawn() {
@@ -339,6 +595,12 @@
     return 0;
   }
 
+  // What the show's last frame was drawn from, and the sound heard as it read it.
+  function frameInputs(time, playPosition, level) {
+    state.frame = { time, playPosition, level, ...state.followed, clockReadAt: clock.readAt };
+    stallOnce(time);
+  }
+
   // The first is the loading screen's picture, which has its own bar: the page's poster and bar
   // give way to it.
   function frameShown() {
@@ -418,7 +680,8 @@
       onAbort: (what) => showError(`The intro stopped: ${what}`),
       zizidi: {
         log, fileReady, openAudio, closeAudio, waitForStart, showEnded, frameShown, clock,
-        frameDrawn,
+        frameDrawn, keptTrack, trackLength, trackFrames, beginTrack, addToTrack, endTrack,
+        copyFromTrack, newVoice, startVoice, stopVoice, heardFrames, newlyHeardFrames, frameInputs,
         query: (name) => (query.has(name) ? query.get(name) || '1' : ''),
       },
     };

@@ -137,6 +137,13 @@ class Browser {
       await this.page('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
   }
 
+  // A finger's tap at the page's point, as a touch screen makes it (with touch emulated).
+  async tap(x, y) {
+    await this.page('Input.dispatchTouchEvent',
+                    { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+    await this.page('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+
   async pressKey(key, code, keyCode) {
     for (const type of ['keyDown', 'keyUp'])
       await this.page('Input.dispatchKeyEvent',

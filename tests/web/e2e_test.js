@@ -31,12 +31,22 @@ function unpackedRelease(zip) {
 const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 const page = (expression) => `window.zizidiPage.${expression}`;
 
-async function withPage(folder, address, run, { beforePage = '' } = {}) {
+// A phone in portrait: its screen in CSS pixels, touch as its only input, and the parts of the
+// screen the notch and the home bar take.
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
+const phoneSafeArea = { top: 47, bottom: 34, left: 0, right: 0 };
+
+async function withPage(folder, address, run, { beforePage = '', device = null } = {}) {
   const server = await start(folder, 0);
   const browser = await Browser.launch();
   try {
     await browser.page('Emulation.setDeviceMetricsOverride',
-                       { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
+                       device || { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
+    if (device) {
+      await browser.page('Emulation.setTouchEmulationEnabled',
+                         { enabled: true, maxTouchPoints: 5 });
+      await browser.page('Emulation.setSafeAreaInsetsOverride', { insets: phoneSafeArea });
+    }
     if (beforePage)
       await browser.page('Page.addScriptToEvaluateOnNewDocument', { source: beforePage });
     const errors = [];
@@ -56,12 +66,16 @@ async function startShow(browser) {
   await browser.waitFor(page('phase === "playing"'), 5);
 }
 
-// Seconds of music played per second of page time over a while, and frames shown meanwhile.
+// Seconds of music heard per second of page time over a while, frames shown meanwhile and how
+// far the show's clock moved.
 async function progressOver(browser, seconds) {
-  const before = await browser.evaluate(`[${page('audioFramesPlayed')}, ${page('framesShown')}]`);
+  const read = `[${page('audioFramesPlayed')}, ${page('framesShown')},
+                 window.Module.zizidi.clock.now()]`;
+  const before = await browser.evaluate(read);
   await sleep(seconds);
-  const after = await browser.evaluate(`[${page('audioFramesPlayed')}, ${page('framesShown')}]`);
-  return { music: (after[0] - before[0]) / 44100 / seconds, frames: after[1] - before[1] };
+  const after = await browser.evaluate(read);
+  return { music: (after[0] - before[0]) / 44100 / seconds, frames: after[1] - before[1],
+           clock: after[2] - before[2] };
 }
 
 function psnr(first, second) {
@@ -71,6 +85,86 @@ function psnr(first, second) {
   assert.ok(found, `ffmpeg's PSNR of ${first} and ${second}: ${run.stderr.slice(-500)}`);
   return found[1] === 'inf' ? Infinity : Number(found[1]);
 }
+
+// Records on the audio thread, for each render quantum of the context, the peak of what the
+// page's music sends to the speakers, so that a test sees what was heard: an AudioWorklet beside
+// the output, fed by every source the page connects to it.
+const heardRecorder = `(() => {
+  const processor = \`class Recorder extends AudioWorkletProcessor {
+    constructor() { super(); this.peaks = []; this.first = -1; }
+    process(inputs) {
+      let peak = 0;
+      for (const channel of inputs[0])
+        for (const value of channel)
+          peak = Math.max(peak, Math.abs(value));
+      if (this.first < 0)
+        this.first = currentFrame;
+      this.peaks.push(peak);
+      if (this.peaks.length === 32) {
+        this.port.postMessage([this.first, this.peaks]);
+        this.peaks = [];
+        this.first = -1;
+      }
+      return true;
+    }
+  }
+  registerProcessor('recorder', Recorder);\`;
+  const url = URL.createObjectURL(new Blob([processor], { type: 'text/javascript' }));
+  window.heard = { quanta: [], track: null };
+  const Context = window.AudioContext;
+  window.AudioContext = class extends Context {
+    constructor(...options) {
+      super(...options);
+      this.audioWorklet.addModule(url).then(() => {
+        this.recorder = new AudioWorkletNode(this, 'recorder');
+        this.recorder.port.onmessage = ({ data }) => window.heard.quanta.push(data);
+        this.recorder.connect(this.destination);
+      });
+    }
+  };
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (this instanceof AudioBufferSourceNode && this.buffer.length > 1 && this.context.recorder) {
+      connect.call(this, this.context.recorder);
+      window.heard.track = this.buffer;
+    }
+    return connect.call(this, target, ...rest);
+  };
+})();`;
+
+// The page's frames over a while, each with the show's readings and the output's time stamp
+// sampled then: [performance.now(), what the show's frame read (time, play position, and the
+// heard time the page followed), context time at the speakers, at performance time, and the
+// latencies the context reports].
+async function sampleFrames(browser, seconds) {
+  await browser.evaluate(`window.samples = []; window.sampling = true;
+    (function sample() {
+      const context = window.zizidiPage.audioContext;
+      const stamp = context.getOutputTimestamp();
+      window.samples.push({ now: performance.now(), frame: window.zizidiPage.frame,
+                            stamp: [stamp.contextTime, stamp.performanceTime],
+                            latency: [context.outputLatency || 0, context.baseLatency || 0],
+                            state: context.state });
+      if (window.sampling)
+        requestAnimationFrame(sample);
+    })(); true`);
+  await sleep(seconds);
+  return browser.evaluate('window.sampling = false; window.samples');
+}
+
+// The context time heard at performance time at: between the sampled time stamps either side of
+// it, or carried on from the last one before it.
+function heardAt(samples, at) {
+  const stamps = samples.map((sample) => sample.stamp).filter((stamp) => stamp[1] > 0);
+  const before = stamps.filter((stamp) => stamp[1] <= at).pop() || stamps[0];
+  const next = stamps.find((stamp) => stamp[1] > at && stamp[0] > before[0]);
+  if (!next || next[1] === before[1])
+    return before[0] + (at - before[1]) / 1000;
+  return before[0] + (next[0] - before[0]) * (at - before[1]) / (next[1] - before[1]);
+}
+
+const frameMilliseconds = 1000 / 60;
+const musicRate = 44100;
 
 let site = '';
 
@@ -128,6 +222,213 @@ const cases = {
       assert.ok(await browser.evaluate(clock) > clockHidden + 1, 'and the clock with it');
       assert.deepEqual(errors, []);
     });
+  },
+
+  // Every input's gesture starts music and show: a tap on a phone's touch screen (a user
+  // activation only as the finger lifts), a click and a key on a desktop. The start text fits
+  // the device, the phone's picture keeps out of its notch, and full screen is asked for in the
+  // same gesture.
+  async inputs() {
+    const table = [
+      { input: 'a tap on a phone', device: phone, says: 'tap to start',
+        act: (browser) => browser.tap(phone.width / 2, phone.height / 2) },
+      { input: 'a click', says: 'click or press a key to start',
+        act: (browser) => browser.click(400, 300) },
+      { input: 'a key', says: 'click or press a key to start',
+        act: (browser) => browser.pressKey('a', 'KeyA', 65) },
+    ];
+    const results = [];
+    for (const { input, device, says, act } of table) {
+      await withPage(site, '', async (browser, errors) => {
+        await browser.waitFor(page('phase === "ready" || window.zizidiPage.phase === "error"'), 60);
+        assert.equal(await browser.evaluate(page('error')), '');
+        const text = await browser.evaluate('document.getElementById("start").innerText');
+        assert.ok(text.includes(says), `${input}: the start screen says "${says}": ${text}`);
+        if (device) {
+          const box = await browser.evaluate(`(() => { const box = document.getElementById('canvas')
+            .getBoundingClientRect(); return [box.y, box.height]; })()`);
+          assert.deepEqual(box, [phoneSafeArea.top,
+                                 phone.height - phoneSafeArea.top - phoneSafeArea.bottom],
+                           'the picture clear of the notch and the home bar');
+        }
+        await act(browser);
+        await browser.waitFor(page('phase === "playing"'), 5);
+        await sleep(1);
+        const context = await browser.evaluate(page('audioContext.state'));
+        const playing = await progressOver(browser, 1.5);
+        const fullScreen = await browser.evaluate('document.fullscreenElement !== null');
+        results.push({ input, context, ...playing, fullScreen });
+        assert.equal(context, 'running', `${input}: the audio context runs`);
+        assert.ok(playing.music > 0.8 && playing.music < 1.2,
+                  `${input}: music is heard at its rate: ${playing.music}`);
+        // Frames are few on a loaded machine drawing a phone's pixels in software.
+        assert.ok(playing.frames >= 3 && playing.clock > 1.2,
+                  `${input}: the show plays: ${JSON.stringify(playing)}`);
+        assert.equal(fullScreen, true, `${input}: full screen asked for in the gesture`);
+        assert.deepEqual(errors, []);
+      }, { device });
+    }
+    console.table(results);
+  },
+
+  // Picture and music start together and stay together: over the first 3 s the show's clock is
+  // the heard music's time (the context's time at the speakers, from its output time stamp), the
+  // clock never jumps, and the play position the show draws from is that of the sound heard, the
+  // output's latency behind what the context renders. Also when the browser's audio starts a
+  // second after the gesture, as Firefox's does.
+  async sync() {
+    const table = [
+      { audio: 'starting at once', beforePage: '' },
+      // A context held suspended until a second after it was first asked to resume (Chromium
+      // also resumes one as a source starts in it after the gesture).
+      { audio: 'starting 1 s late', beforePage: `(() => {
+          const Context = window.AudioContext;
+          const resume = Context.prototype.resume;
+          const start = AudioBufferSourceNode.prototype.start;
+          const held = (context) => !(performance.now() >= context.allowedAt);
+          window.AudioContext = class extends Context {
+            resume() {
+              if (this.allowedAt === undefined) {
+                this.allowedAt = performance.now() + 1000;
+                setTimeout(() => resume.call(this), 1000);
+              }
+              return held(this) ? Promise.resolve() : resume.call(this);
+            }
+          };
+          AudioBufferSourceNode.prototype.start = function (...when) {
+            start.apply(this, when);
+            if (held(this.context))
+              this.context.suspend();
+          };
+        })();` },
+    ];
+    const results = [];
+    for (const { audio, beforePage } of table) {
+      await withPage(site, '', async (browser) => {
+        await browser.waitFor(page('phase === "ready"'), 60);
+        const sampling = sampleFrames(browser, 4.5);
+        await browser.click(400, 300);
+        const samples = await sampling;
+        const start = await browser.evaluate(page('musicStartedAt'));
+        const heardFrom = samples.find((sample) => sample.stamp[0] >= start);
+        assert.ok(heardFrom, 'the music is heard');
+        const musicHeardAt = heardFrom.stamp[1] - (heardFrom.stamp[0] - start) * 1000;
+        // Each frame once; the clock's reading at the music's start is a float's 0.1.
+        const shown = samples.map((sample) => sample.frame)
+          .filter((frame, index, all) => frame &&
+                  (!all[index - 1] || frame.at !== all[index - 1].at));
+        const firstMoving = shown.findIndex((frame) => frame.time > 0.1 + 1e-6);
+        assert.ok(firstMoving > 0, 'frames before the music and with it');
+        const frames = shown.slice(firstMoving);
+        const pictureStartsAt = frames[0].at;
+        const frameBefore = shown[firstMoving - 1].at;
+        let drift = 0;
+        let position = 0;
+        let jump = 0;
+        for (let index = 0; index < frames.length; ++index) {
+          const frame = frames[index];
+          const heardAtClock = heardAt(samples, frame.clockReadAt) - start;
+          drift = Math.max(drift, Math.abs(frame.time - 0.1 - heardAtClock));
+          const heardAtPosition = heardAt(samples, frame.at) - start;
+          position = Math.max(position, Math.abs(frame.playPosition / musicRate - heardAtPosition));
+          const previous = frames[index - 1];
+          if (previous)
+            jump = Math.max(jump, Math.abs((frame.time - previous.time) -
+                                           (frame.clockReadAt - previous.clockReadAt) / 1000));
+        }
+        const last = frames[frames.length - 1];
+        const rendered = last.rendered - last.heard;
+        const [outputLatency, baseLatency] = samples[samples.length - 1].latency;
+        const figures = {
+          'picture after music (ms)': pictureStartsAt - musicHeardAt,
+          'frame interval there (ms)': pictureStartsAt - frameBefore,
+          'largest clock - heard music (ms)': drift * 1000,
+          'largest clock jump (ms)': jump * 1000,
+          'largest position - heard music (ms)': position * 1000,
+          'rendered - heard (ms)': rendered * 1000,
+          'outputLatency + baseLatency (ms)': (outputLatency + baseLatency) * 1000,
+          frames: frames.length,
+        };
+        const clickedAt = await browser.evaluate(page('startedAt'));
+        results.push({ audio, 'heard after the click (ms)': musicHeardAt - clickedAt, ...figures });
+        assert.ok(frames.length > 20, `frames over 3 s: ${frames.length}`);
+        // The picture moves from the first frame read after the music is heard, the frame before
+        // it held still.
+        assert.ok(frameBefore <= musicHeardAt + 1 && pictureStartsAt >= musicHeardAt - 1,
+                  'the picture starts at the frame after the music: ' +
+                  `${frameBefore} ${musicHeardAt} ${pictureStartsAt}`);
+        assert.ok(drift * 1000 < frameMilliseconds, `clock on the heard music: ${drift}`);
+        assert.ok(jump * 1000 < 2, `no clock jump: ${jump}`);
+        assert.ok(position * 1000 < frameMilliseconds,
+                  `the position is the heard sound's: ${position}`);
+        assert.ok(rendered > 0, 'the output latency is taken off what the context renders');
+      }, { beforePage });
+    }
+    console.table(results);
+  },
+
+  // A 500 ms stall of the page's thread mid-show loses no music: what the speakers get through it
+  // is the track, not a frame of silence, the play position moves on by the stall, and the
+  // show's clock is on the heard music again at the first frame after it.
+  async stall() {
+    await withPage(site, '?stall=3', async (browser) => {
+      await startShow(browser);
+      await browser.waitFor(page('stalledAt'), 10);
+      const samples = await sampleFrames(browser, 1.5);
+      const stalled = await browser.evaluate(page('stalledAt'));
+      const start = await browser.evaluate(page('musicStartedAt'));
+      const after = samples.find((sample) => sample.frame && sample.frame.at > stalled.to).frame;
+      const heardMusic = heardAt(samples, after.clockReadAt) - start;
+      const heardAtPosition = heardAt(samples, after.at) - start;
+      const quanta = await browser.evaluate(`(() => {
+        const left = window.heard.track.getChannelData(0);
+        const right = window.heard.track.getChannelData(1);
+        const from = Math.round(${start} * sampleRate());
+        function sampleRate() { return window.zizidiPage.audioContext.sampleRate; }
+        let silent = 0, sounding = 0, differing = 0, heardSpan = [Infinity, 0], largest = 0;
+        for (const [first, peaks] of window.heard.quanta)
+          peaks.forEach((peak, index) => {
+            const offset = first + 128 * index - from;
+            if (offset < 0 || offset + 128 > left.length)
+              return;
+            let expected = 0;
+            for (let frame = offset; frame < offset + 128; ++frame)
+              expected = Math.max(expected, Math.abs(left[frame]), Math.abs(right[frame]));
+            heardSpan = [Math.min(heardSpan[0], offset), Math.max(heardSpan[1], offset + 128)];
+            largest = Math.max(largest, Math.abs(peak - expected));
+            if (Math.abs(peak - expected) > 0.001)
+              ++differing;
+            if (expected < 0.001)
+              return;
+            ++sounding;
+            if (peak < 0.0001)
+              ++silent;
+          });
+        return { silent, sounding, differing, heardSpan, largest };
+      })()`);
+      const figures = {
+        'stall (ms)': stalled.to - stalled.from,
+        'clock - heard music after it (ms)': (after.time - 0.1 - heardMusic) * 1000,
+        'position - heard music after it (ms)':
+          (after.playPosition / musicRate - heardAtPosition) * 1000,
+        'music quanta heard': quanta.sounding,
+        'of them silent': quanta.silent,
+        'quanta not the track': quanta.differing,
+        'largest peak difference': quanta.largest,
+      };
+      console.table(figures);
+      assert.ok(stalled.to - stalled.from >= 500, 'the page stalled');
+      assert.ok(quanta.heardSpan[0] < 128 && quanta.heardSpan[1] / musicRate > stalled.clock + 1,
+                'the record covers the music from its start to past the stall: ' +
+                `${quanta.heardSpan}`);
+      assert.equal(quanta.silent, 0, 'no silence in the heard music');
+      assert.equal(quanta.differing, 0, 'the heard music is the track, nothing skipped');
+      assert.ok(Math.abs(after.time - 0.1 - heardMusic) * 1000 < frameMilliseconds,
+                `the clock caught up: ${after.time - 0.1 - heardMusic}`);
+      assert.ok(Math.abs(after.playPosition / musicRate - heardAtPosition) * 1000 <
+                frameMilliseconds,
+                `the position moved on by the stall: ${after.playPosition}`);
+    }, { beforePage: heardRecorder });
   },
 
   // The page's log holds the desktop show's lines, the sound driver's name aside.

@@ -32,6 +32,10 @@ EM_JS(void, ShowEndedOnPage, (), {
 EM_JS(void, FrameDrawnOnPage, (), {
     Module.zizidi.frameDrawn();
 });
+
+EM_JS(void, FrameInputsToPage, (double time, unsigned playPosition, double level), {
+    Module.zizidi.frameInputs(time, playPosition, level);
+});
 // clang-format on
 
 }  // namespace
@@ -60,4 +64,9 @@ void TellPageShowEnded()
 void TellPageFrameDrawn()
 {
     FrameDrawnOnPage();
+}
+
+void TellPageFrameInputs(double time, unsigned playPosition, double level)
+{
+    FrameInputsToPage(time, playPosition, level);
 }

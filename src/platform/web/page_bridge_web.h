@@ -15,3 +15,6 @@ std::string PageQuery(const char* name);
 void TellPageShowEnded();
 // Tells the page that the one frame it asked for with "?at" is on the canvas.
 void TellPageFrameDrawn();
+// Tells the page what the show's frame was drawn from: its time, the music's play position in
+// frames and its level (for the tests and the benchmark).
+void TellPageFrameInputs(double time, unsigned playPosition, double level);
