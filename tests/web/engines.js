@@ -1,0 +1,62 @@
+// One page in one of three browser engines, behind the same few calls, so that the end-to-end
+// table runs unchanged in each:
+//   const tab = await openPage('chromium' | 'firefox' | 'webkit', { width, height, touch })
+//   await tab.goto(url); await tab.evaluate(expression); await tab.waitFor(expression, seconds)
+//   await tab.click(x, y); await tab.pressKey('a'); await tab.tap(x, y)
+//   await tab.screenshot() (a PNG); await tab.consoleMessages() ([{ level, text }]);
+//   await tab.close()
+// Chromium is driven over the DevTools protocol, Firefox over WebDriver BiDi, WebKit (WebKitGTK's
+// MiniBrowser) over classic WebDriver. Each needs its Debian package; missing() says which.
+'use strict';
+const fs = require('fs');
+const { sleep } = require('./private_servers.js');
+
+// The keys the tests press, with the names each protocol knows them by.
+const keys = {
+  a: { key: 'a', code: 'KeyA', keyCode: 65, webDriver: 'a' },
+  Escape: { key: 'Escape', code: 'Escape', keyCode: 27, webDriver: '\uE00C' },
+};
+
+// What every engine's page shares: waiting on an expression.
+class Page {
+  // Polls expression until it is truthy, for at most seconds.
+  async waitFor(expression, seconds) {
+    const deadline = Date.now() + seconds * 1000;
+    for (;;) {
+      const value = await this.evaluate(expression);
+      if (value)
+        return value;
+      if (Date.now() > deadline)
+        throw new Error(`waited ${seconds} s for ${expression}`);
+      await sleep(0.1);
+    }
+  }
+}
+
+const engines = {
+  chromium: { programs: ['chromium'], module: './engine_chromium.js' },
+  firefox: { programs: ['firefox-esr', 'pulseaudio'], module: './engine_firefox.js' },
+  webkit: { programs: ['WebKitWebDriver', 'Xvfb'], module: './engine_webkit.js' },
+};
+
+function onPath(program) {
+  return (process.env.PATH || '').split(':')
+    .some((folder) => folder && fs.existsSync(`${folder}/${program}`));
+}
+
+// What the engine lacks on this machine to run, or '' when it can.
+function missing(engine) {
+  const { programs, module } = engines[engine];
+  const absent = programs.filter((program) => !onPath(program));
+  if (absent.length)
+    return `${absent.join(' and ')} not installed`;
+  const lacking = require(module).missing;
+  return lacking ? lacking() : '';
+}
+
+async function openPage(engine, options = {}) {
+  const { open } = require(engines[engine].module);
+  return open({ width: 800, height: 600, touch: false, ...options });
+}
+
+module.exports = { Page, engineNames: Object.keys(engines), keys, missing, openPage };
