@@ -1,7 +1,9 @@
 // Engines' Page for headless Firefox ESR over WebDriver BiDi, its own protocol: a WebSocket at
 // /session on its remote debugging port. Headless Firefox has WebGL 2 only when forced (a profile
 // preference and EGL), and its AudioContext never starts without a sound server, so each page
-// gets a PulseAudio of its own with a null sink. Its console is BiDi's log entries.
+// gets a PulseAudio of its own with a null sink. Its console is the page's console calls from
+// BiDi's log entries, and the script errors and warnings (WebGL's among them, which BiDi does not
+// pass on) that Firefox writes to its standard error.
 'use strict';
 const { spawn } = require('child_process');
 const fs = require('fs');
@@ -72,10 +74,9 @@ class FirefoxPage extends Page {
 
   dispatch(message) {
     if (message.id === undefined) {
-      if (message.method === 'log.entryAdded') {
-        const { level, text, type } = message.params;
-        this.messages.push({ level: level === 'warn' ? 'warning' : level,
-                             text: type === 'javascript' ? `javascript: ${text}` : text });
+      if (message.method === 'log.entryAdded' && message.params.type === 'console') {
+        const { level, text } = message.params;
+        this.messages.push({ level: level === 'warn' ? 'warning' : level, text });
       }
       return;
     }
@@ -144,7 +145,11 @@ class FirefoxPage extends Page {
     return Buffer.from(data, 'base64');
   }
 
-  consoleMessages() { return this.messages.slice(); }
+  consoleMessages() {
+    const scriptMessages = [...this.stderr.matchAll(/^JavaScript (warning|error): (.*)$/gm)]
+      .map(([, level, text]) => ({ level, text: `javascript: ${text}` }));
+    return this.messages.concat(scriptMessages);
+  }
 
   async close() {
     if (this.socket) {

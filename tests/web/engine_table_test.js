@@ -149,8 +149,8 @@ const cases = {
     for (const { level, text } of messages)
       console.log(`  ${level.padEnd(7)} ${text}`);
     console.log(`failed requests: ${failedRequests.join(', ') || 'none'}`);
-    assert.deepEqual(failedRequests, [], 'no request fails');
-    assert.deepEqual(unclean, [], 'no warning or error on the console');
+    assert.deepEqual({ failedRequests, unclean }, { failedRequests: [], unclean: [] },
+                     'no request fails, no warning or error on the console');
   },
 
   // The page's frame at a few moments against the native capture's at the same moments.
