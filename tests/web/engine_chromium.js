@@ -24,9 +24,11 @@ class ChromiumPage extends Page {
     browser.on('Runtime.exceptionThrown', ({ exceptionDetails: { text, exception } }) =>
       this.messages.push({ level: 'error',
                            text: exception ? exception.description : text }));
-    browser.on('Log.entryAdded', ({ entry }) =>
+    browser.on('Log.entryAdded', ({ entry }) => {
+      const where = entry.url ? ` (${entry.url})` : '';
       this.messages.push({ level: level(entry.level),
-                           text: `${entry.source}: ${entry.text}${entry.url ? ` (${entry.url})` : ''}` }));
+                           text: `${entry.source}: ${entry.text}${where}` });
+    });
   }
 
   goto(url) { return this.browser.navigate(url); }
@@ -60,7 +62,8 @@ async function open({ width, height, touch }) {
     await browser.page('Emulation.setDeviceMetricsOverride',
                        { width, height, deviceScaleFactor: 1, mobile: touch });
     if (touch)
-      await browser.page('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+      await browser.page('Emulation.setTouchEmulationEnabled',
+                         { enabled: true, maxTouchPoints: 5 });
   } catch (error) {
     await browser.close();
     throw error;

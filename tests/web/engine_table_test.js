@@ -7,27 +7,16 @@
 // ZIZIDI_CONSOLE_RECORD, which the console case judges.
 'use strict';
 const assert = require('assert/strict');
-const { spawnSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const { engineNames, missing, openPage } = require('./engines.js');
 const { addProbe, audioState, audioTime } = require('./page_probe.js');
-const { sleep, temporaryFolder } = require('./private_servers.js');
+const { sleep } = require('./private_servers.js');
+const { framesMatchCapture, unpackedRelease } = require('./release_frames.js');
 const { start } = require('../../scripts/web_serve.js');
 
 const [release, engine, caseName] = process.argv.slice(2);
 const page = (expression) => `window.zizidiPage.${expression}`;
-
-// The release as a viewer gets it, the zip unpacked into a folder of its own, with the probe.
-function unpackedRelease(zip) {
-  const folder = temporaryFolder('web');
-  const unpack = spawnSync('cmake', ['-E', 'tar', 'xf', path.resolve(zip)],
-                           { cwd: folder, encoding: 'utf8' });
-  assert.equal(unpack.status, 0, `unpacking ${zip}: ${unpack.stderr}`);
-  const [top] = fs.readdirSync(folder);
-  addProbe(path.join(folder, top));
-  return path.join(folder, top);
-}
 
 let site = '';
 
@@ -63,8 +52,8 @@ async function progressOver(tab, seconds) {
   await sleep(seconds);
   const after = await tab.evaluate(sample);
   const elapsed = (Date.now() - startedAt) / 1000;
-  return { music: (after[0] - before[0]) / 44100 / elapsed, audioTime: (after[1] - before[1]) / elapsed,
-           frames: after[2] - before[2] };
+  return { music: (after[0] - before[0]) / 44100 / elapsed,
+           audioTime: (after[1] - before[1]) / elapsed, frames: after[2] - before[2] };
 }
 
 function assertPlaying(progress, what) {
@@ -73,14 +62,6 @@ function assertPlaying(progress, what) {
   assert.ok(progress.audioTime > 0.8 && progress.audioTime < 1.2,
             `the audio context's time advances, ${shown}`);
   assert.ok(progress.frames > 5, `frames are shown, ${shown}`);
-}
-
-function psnr(first, second) {
-  const run = spawnSync('ffmpeg', ['-hide_banner', '-i', first, '-i', second, '-lavfi', 'psnr',
-                                   '-f', 'null', '-'], { encoding: 'utf8' });
-  const found = /average:([0-9.]+|inf)/.exec(run.stderr);
-  assert.ok(found, `ffmpeg's PSNR of ${first} and ${second}: ${run.stderr.slice(-500)}`);
-  return found[1] === 'inf' ? Infinity : Number(found[1]);
 }
 
 const startGestures = {
@@ -155,28 +136,12 @@ const cases = {
 
   // The page's frame at a few moments against the native capture's at the same moments.
   async frames() {
-    const folder = temporaryFolder('frames');
-    const results = [];
-    for (const second of [3, 24.25, 58, 93]) {
-      const frames = path.join(folder, `capture-${second}`);
-      const capture = spawnSync(path.resolve(process.env.ZIZIDI_CAPTURE),
-        ['--frames', '--from', String(second), '--to', String(second + 0.01), '--out', frames],
-        { encoding: 'utf8' });
-      assert.equal(capture.status, 0, `the capture at ${second} s: ${capture.stderr}`);
-      await withPage(`?at=${second}`, async (tab) => {
+    await framesMatchCapture([3, 24.25, 58, 93], (second, shot) =>
+      withPage(`?at=${second}`, async (tab) => {
         await tab.waitFor(page('phase === "frame" || window.zizidiPage.phase === "error"'), 90);
         assert.equal(await tab.evaluate(page('error')), '');
-        const shot = path.join(folder, `page-${second}.png`);
         fs.writeFileSync(shot, await tab.screenshot());
-        results.push({ second, psnr: psnr(shot, path.join(frames, 'frame_000000.png')) });
-      });
-    }
-    for (const { second, psnr: decibels } of results)
-      console.log(`${String(second).padStart(6)} s  PSNR ${decibels.toFixed(2)} dB`);
-    for (const { second, psnr: decibels } of results)
-      assert.ok(decibels >= 35,
-                `the page's frame at ${second} s matches the capture's: ${decibels} dB`);
-    fs.rmSync(folder, { recursive: true, force: true });
+      }));
   },
 };
 
@@ -197,6 +162,7 @@ const cases = {
     process.exit(77);
   }
   site = unpackedRelease(release);
+  addProbe(site);
   await cases[caseName]();
   fs.rmSync(path.dirname(site), { recursive: true, force: true });
   console.log(`${engine} ${caseName}: passed`);

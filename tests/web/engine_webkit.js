@@ -91,8 +91,8 @@ class WebKitPage extends Page {
     // The window is sized so that its page, below MiniBrowser's own bars, has the size asked for.
     await this.session('POST', '/window/rect', { x: 0, y: 0, width, height });
     const [innerWidth, innerHeight] = await this.evaluate('[innerWidth, innerHeight]');
-    await this.session('POST', '/window/rect',
-                       { x: 0, y: 0, width: 2 * width - innerWidth, height: 2 * height - innerHeight });
+    await this.session('POST', '/window/rect', { x: 0, y: 0, width: 2 * width - innerWidth,
+                                                 height: 2 * height - innerHeight });
   }
 
   goto(url) { return this.session('POST', '/url', { url }); }

@@ -9,7 +9,7 @@
 // MiniBrowser) over classic WebDriver. Each needs its Debian package; missing() says which.
 'use strict';
 const fs = require('fs');
-const { sleep } = require('./private_servers.js');
+const { waitFor } = require('./wait_for.js');
 
 // The keys the tests press, with the names each protocol knows them by.
 const keys = {
@@ -20,16 +20,8 @@ const keys = {
 // What every engine's page shares: waiting on an expression.
 class Page {
   // Polls expression until it is truthy, for at most seconds.
-  async waitFor(expression, seconds) {
-    const deadline = Date.now() + seconds * 1000;
-    for (;;) {
-      const value = await this.evaluate(expression);
-      if (value)
-        return value;
-      if (Date.now() > deadline)
-        throw new Error(`waited ${seconds} s for ${expression}`);
-      await sleep(0.1);
-    }
+  waitFor(expression, seconds) {
+    return waitFor((text) => this.evaluate(text), expression, seconds);
   }
 }
 

@@ -62,7 +62,8 @@ async function startPulseAudio() {
   const socket = path.join(folder, 'native');
   const child = spawn('pulseaudio', [
     '--daemonize=no', '-n', '--exit-idle-time=-1', '--use-pid-file=no', '--log-target=stderr',
-    '--load=module-null-sink', `--load=module-native-protocol-unix socket=${socket} auth-anonymous=1`,
+    '--load=module-null-sink',
+    `--load=module-native-protocol-unix socket=${socket} auth-anonymous=1`,
   ], { stdio: ['ignore', 'ignore', 'pipe'],
        env: { ...process.env, HOME: folder, XDG_RUNTIME_DIR: folder, DISPLAY: '' } });
   let output = '';
