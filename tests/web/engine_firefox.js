@@ -145,8 +145,10 @@ class FirefoxPage extends Page {
     return Buffer.from(data, 'base64');
   }
 
+  // The browser's own scripts (resource:, chrome:) write there too; they are not the page's.
   consoleMessages() {
     const scriptMessages = [...this.stderr.matchAll(/^JavaScript (warning|error): (.*)$/gm)]
+      .filter(([, , text]) => !/^(resource|chrome|moz-extension):/.test(text))
       .map(([, level, text]) => ({ level, text: `javascript: ${text}` }));
     return this.messages.concat(scriptMessages);
   }
