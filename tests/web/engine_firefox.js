@@ -19,6 +19,15 @@ const preferences = {
   'datareporting.policy.dataSubmissionEnabled': false,
   'toolkit.telemetry.reportingpolicy.firstRun': false,
 };
+// A touch screen as its only pointer, as a phone's: touch events and ontouchstart, five touch
+// points, a coarse pointer that cannot hover.
+const touchPreferences = {
+  'dom.w3c_touch_events.enabled': 1,
+  'ui.primaryPointerCapabilities': 1,
+  'ui.allPointerCapabilities': 1,
+  'dom.maxtouchpoints.testing.value': 5,
+  'dom.w3c_touch_events.legacy_apis.enabled': true,
+};
 
 // A BiDi remote value as the plain value it stands for.
 function plain(remote) {
@@ -165,10 +174,11 @@ class FirefoxPage extends Page {
   }
 }
 
-async function open({ width, height }) {
+async function open({ width, height, touch }) {
   const pulse = await startPulseAudio();
   const profile = temporaryFolder('firefox');
-  fs.writeFileSync(path.join(profile, 'user.js'), Object.entries(preferences)
+  const chosen = { ...preferences, ...(touch ? touchPreferences : {}) };
+  fs.writeFileSync(path.join(profile, 'user.js'), Object.entries(chosen)
     .map(([name, value]) => `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`)
     .join(''));
   const child = spawn(process.env.FIREFOX || 'firefox-esr', [
