@@ -41,7 +41,7 @@ function missing(engine) {
   const { programs, module } = engines[engine];
   const absent = programs.filter((program) => !onPath(program));
   if (absent.length)
-    return `${absent.join(' and ')} not installed`;
+    return `not installed: ${absent.join(', ')}`;
   const lacking = require(module).missing;
   return lacking ? lacking() : '';
 }
