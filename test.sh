@@ -35,7 +35,8 @@ trap 'status=$?; stopXvfb || true; printStageTimes || true; exit $status' EXIT
 # the whole suite only, need the rest.
 ctestPackages=(xvfb xdotool xauth x11-utils ffmpeg apitrace lintian xserver-xorg-core
                xserver-xorg-video-dummy x11-xserver-utils clang-format shellcheck)
-laterPackages=(clang libclang-rt-dev emscripten chromium)
+laterPackages=(clang libclang-rt-dev emscripten chromium firefox-esr webkit2gtk-driver
+               pulseaudio)
 if [ $# -gt 0 ]; then
   stage packages scripts/ensure_packages.sh "${ctestPackages[@]}"
 else

@@ -5,6 +5,7 @@ const { spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const { waitFor } = require('./wait_for.js');
 
 // A promise of value in that many seconds.
 const after = (seconds, value) =>
@@ -119,16 +120,8 @@ class Browser {
   }
 
   // Polls expression until it is truthy, for at most seconds.
-  async waitFor(expression, seconds) {
-    const deadline = Date.now() + seconds * 1000;
-    for (;;) {
-      const value = await this.evaluate(expression);
-      if (value)
-        return value;
-      if (Date.now() > deadline)
-        throw new Error(`waited ${seconds} s for ${expression}`);
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
+  waitFor(expression, seconds) {
+    return waitFor((text) => this.evaluate(text), expression, seconds);
   }
 
   // A real click at the page's point, as a viewer's mouse makes it: a user gesture for the page.

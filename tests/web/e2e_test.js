@@ -8,26 +8,14 @@
 const assert = require('assert/strict');
 const { spawn, spawnSync } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { Browser } = require('./browser.js');
+const { temporaryFolder } = require('./private_servers.js');
+const { framesMatchCapture, psnr, unpackedRelease } = require('./release_frames.js');
 const { start } = require('../../scripts/web_serve.js');
 
 const [release, caseName] = process.argv.slice(2);
 
-function temporaryFolder() {
-  return fs.mkdtempSync(path.join(os.tmpdir(), 'zizidi-web-'));
-}
-
-// The release as a viewer gets it: the zip unpacked into a folder of its own, served as it is.
-function unpackedRelease(zip) {
-  const folder = temporaryFolder();
-  const unpack = spawnSync('cmake', ['-E', 'tar', 'xf', path.resolve(zip)],
-                           { cwd: folder, encoding: 'utf8' });
-  assert.equal(unpack.status, 0, `unpacking ${zip}: ${unpack.stderr}`);
-  const [top] = fs.readdirSync(folder);
-  return path.join(folder, top);
-}
 const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 const page = (expression) => `window.zizidiPage.${expression}`;
 
@@ -76,14 +64,6 @@ async function progressOver(browser, seconds) {
   const after = await browser.evaluate(read);
   return { music: (after[0] - before[0]) / 44100 / seconds, frames: after[1] - before[1],
            clock: after[2] - before[2] };
-}
-
-function psnr(first, second) {
-  const run = spawnSync('ffmpeg', ['-hide_banner', '-i', first, '-i', second, '-lavfi', 'psnr',
-                                   '-f', 'null', '-'], { encoding: 'utf8' });
-  const found = /average:([0-9.]+|inf)/.exec(run.stderr);
-  assert.ok(found, `ffmpeg's PSNR of ${first} and ${second}: ${run.stderr.slice(-500)}`);
-  return found[1] === 'inf' ? Infinity : Number(found[1]);
 }
 
 // Records on the audio thread, for each render quantum of the context, the peak of what the
@@ -433,7 +413,7 @@ const cases = {
 
   // The page's log holds the desktop show's lines, the sound driver's name aside.
   async log() {
-    const folder = temporaryFolder();
+    const folder = temporaryFolder('web');
     fs.symlinkSync(path.resolve('data'), path.join(folder, 'data'));
     const desktop = spawn(path.resolve(process.env.ZIZIDI_SHOW), ['--window'],
                           { cwd: folder, stdio: 'ignore',
@@ -461,36 +441,19 @@ const cases = {
 
   // The page's frame at a few moments against the native capture's at the same moments.
   async frames() {
-    const folder = temporaryFolder();
-    const seconds = [3, 24.25, 58, 93];
-    const results = [];
-    for (const second of seconds) {
-      const frames = path.join(folder, `capture-${second}`);
-      const capture = spawnSync(path.resolve(process.env.ZIZIDI_CAPTURE),
-        ['--frames', '--from', String(second), '--to', String(second + 0.01), '--out', frames],
-        { encoding: 'utf8' });
-      assert.equal(capture.status, 0, `the capture at ${second} s: ${capture.stderr}`);
-      await withPage(site, `?at=${second}`, async (browser) => {
+    await framesMatchCapture([3, 24.25, 58, 93], (second, shot) =>
+      withPage(site, `?at=${second}`, async (browser) => {
         await browser.waitFor(page('phase === "frame" || window.zizidiPage.phase === "error"'), 60);
         assert.equal(await browser.evaluate(page('error')), '');
-        const shot = path.join(folder, `page-${second}.png`);
         fs.writeFileSync(shot, await browser.screenshot());
-        results.push({ second, psnr: psnr(shot, path.join(frames, 'frame_000000.png')) });
-      });
-    }
-    for (const { second, psnr: decibels } of results)
-      console.log(`${String(second).padStart(6)} s  PSNR ${decibels.toFixed(2)} dB`);
-    for (const { second, psnr: decibels } of results)
-      assert.ok(decibels >= 35,
-                `the page's frame at ${second} s matches the capture's: ${decibels} dB`);
-    fs.rmSync(folder, { recursive: true, force: true });
+      }));
   },
 
   // Resized to a wide window at twice the pixels, the page fits the picture again: 4:3 between
   // black bars in the screen's real pixels, as the capture draws that size (600 lines high, where
   // the capture's captions are the shipped pictures, as the show's are).
   async fit() {
-    const folder = temporaryFolder();
+    const folder = temporaryFolder('web');
     const second = 24.25;
     const capture = spawnSync(path.resolve(process.env.ZIZIDI_CAPTURE),
       ['--frames', '--size', '1066x600', '--from', String(second), '--to', String(second + 0.01),
@@ -515,7 +478,7 @@ const cases = {
 
   // A release with a caption missing says so on the page instead of starting.
   async missing() {
-    const folder = temporaryFolder();
+    const folder = temporaryFolder('web');
     fs.cpSync(site, folder, { recursive: true });
     fs.rmSync(path.join(folder, 'data', 'text5.bmp.gz'));
     await withPage(folder, '', async (browser) => {
