@@ -40,7 +40,8 @@ trap 'status=$?; stopXvfb || true; rm -rf "$XDG_RUNTIME_DIR"; printStageTimes ||
 # What the ctest stage needs besides the show's own packages; the stages after it, which run with
 # the whole suite only, need the rest.
 ctestPackages=(xvfb xdotool xauth x11-utils ffmpeg apitrace lintian xserver-xorg-core
-               xserver-xorg-video-dummy x11-xserver-utils clang-format shellcheck git)
+               xserver-xorg-video-dummy x11-xserver-utils clang-format shellcheck git weston
+               xwayland)
 laterPackages=(clang libclang-rt-dev emscripten chromium)
 if [ $# -gt 0 ]; then
   stage packages scripts/ensure_packages.sh "${ctestPackages[@]}"
