@@ -38,6 +38,7 @@ mountInto() {
   mount "${@:3}" "$1" "$root$2"
   mounted=("$root$2" "${mounted[@]}")
 }
+# shellcheck disable=SC2317  # run by the trap
 unmountAll() {
   for point in "${mounted[@]}"; do
     umount -l "$point" || true
