@@ -211,8 +211,11 @@ std::vector<std::string> FfmpegArguments(const std::string& ffmpegPath, const Ff
         "-probesize", "32", "-analyzeduration", "0", "-f", "s16le", "-ar",
         std::to_string(musicFramesPerSecond), "-ac", "2", "-i",
         "pipe:" + std::to_string(audioInput), "-map", "0:v", "-map", "1:a",
-        // The conversion and the tags say BT.709, as players assume for HD video.
-        "-vf", "vflip,scale=out_color_matrix=bt709:out_range=tv,format=yuv420p",
+        // The conversion and the tags say BT.709, as players assume for HD video. ffmpeg 7 tags
+        // the video from its frames' own colour settings, which setparams gives them.
+        "-vf",
+        "vflip,scale=out_color_matrix=bt709:out_range=tv,format=yuv420p,setparams=color_primaries="
+        "bt709:color_trc=bt709:colorspace=bt709:range=tv",
         // On the show's frames the fast preset matches medium's quality and size at the same
         // rate factor with a sixth less encoding work, which the renderer needs more.
         "-c:v", "libx264", "-preset", "fast", "-profile:v", "high", "-crf",
