@@ -80,10 +80,13 @@ public:
 private:
     static std::vector<std::string> Arguments(const std::string& runtimeDir, bool xwayland)
     {
-        std::vector<std::string> arguments = {
-            "--backend=x11-backend.so", "--use-pixman", "--shell=kiosk-shell.so", "--width=800",
-            "--height=600", "--socket=" + std::string(socketName), "--log=" + runtimeDir +
-            "/weston.log"};
+        std::vector<std::string> arguments = {"--backend=x11-backend.so",
+                                              "--use-pixman",
+                                              "--shell=kiosk-shell.so",
+                                              "--width=800",
+                                              "--height=600",
+                                              "--socket=" + std::string(socketName),
+                                              "--log=" + runtimeDir + "/weston.log"};
         if (xwayland)
             arguments.push_back("--xwayland");
         return arguments;
