@@ -28,13 +28,20 @@ printStageTimes() {
 
 # shellcheck source=scripts/own_xvfb.sh
 source scripts/own_xvfb.sh
+# A runtime folder of the suite's own, made before the trap that removes it: without one
+# libwayland writes a complaint on every program's standard error, and a desktop's would let the
+# shows under test reach its compositor. Their windows go to the suite's X servers only.
+XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zizidi-runtime.XXXXXX")
+export XDG_RUNTIME_DIR
+unset WAYLAND_DISPLAY
 # The suite's own exit status stays the script's, whatever the clean-up meets.
-trap 'status=$?; stopXvfb || true; printStageTimes || true; exit $status' EXIT
+trap 'status=$?; stopXvfb || true; rm -rf "$XDG_RUNTIME_DIR"; printStageTimes || true; exit $status' EXIT
 
 # What the ctest stage needs besides the show's own packages; the stages after it, which run with
 # the whole suite only, need the rest.
 ctestPackages=(xvfb xdotool xauth x11-utils ffmpeg apitrace lintian xserver-xorg-core
-               xserver-xorg-video-dummy x11-xserver-utils clang-format shellcheck)
+               xserver-xorg-video-dummy x11-xserver-utils clang-format shellcheck git weston
+               xwayland)
 laterPackages=(clang libclang-rt-dev emscripten chromium firefox-esr webkit2gtk-driver
                pulseaudio)
 if [ $# -gt 0 ]; then

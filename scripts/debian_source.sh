@@ -37,11 +37,14 @@ writeSourceList() {
   rm -rf "$aptDir/sources.list.d" && mkdir -p "$aptDir/sources.list.d" "$aptDir/lists/partial" "$aptDir/cache/archives/partial"
   : >"$aptDir/sources.list"
   local list
+  # A fresh system may have either kind of list only (debootstrap writes sources.list alone).
   for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$list" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list" >>"$aptDir/sources.list"
+    [ -f "$list" ] || continue
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list" >>"$aptDir/sources.list"
   done
   for list in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$list" ] && sed 's/^Types:.*\bdeb\b.*$/Types: deb-src/' "$list" >"$aptDir/sources.list.d/$(basename "$list")"
+    [ -f "$list" ] || continue
+    sed 's/^Types:.*\bdeb\b.*$/Types: deb-src/' "$list" >"$aptDir/sources.list.d/$(basename "$list")"
   done
 }
 aptUpdated=""

@@ -42,31 +42,42 @@ const std::vector<LevelPoint>& ShowLevelPoints()
     return points;
 }
 
-float Interpolate(const std::vector<LevelPoint>& points, double seconds, float LevelPoint::*value)
+float DriveOf(const LevelPoint& point)
+{
+    return point.drive;
+}
+
+float CeilingOf(const LevelPoint& point)
+{
+    return point.ceiling;
+}
+
+float Interpolate(const std::vector<LevelPoint>& points, double seconds,
+                  float (*value)(const LevelPoint&))
 {
     if (seconds <= points.front().time)
-        return points.front().*value;
+        return value(points.front());
     for (size_t i = 1; i < points.size(); ++i) {
         const LevelPoint& before = points[i - 1];
         const LevelPoint& after = points[i];
         if (seconds < after.time) {
             const double share = (seconds - before.time) / (after.time - before.time);
-            return static_cast<float>(before.*value + (after.*value - before.*value) * share);
+            return static_cast<float>(value(before) + (value(after) - value(before)) * share);
         }
     }
-    return points.back().*value;
+    return value(points.back());
 }
 
 }  // namespace
 
 float LevelPlan::DriveAt(double seconds) const
 {
-    return Interpolate(points, seconds, &LevelPoint::drive);
+    return Interpolate(points, seconds, DriveOf);
 }
 
 float LevelPlan::CeilingAt(double seconds) const
 {
-    return Interpolate(points, seconds, &LevelPoint::ceiling);
+    return Interpolate(points, seconds, CeilingOf);
 }
 
 LevelPlan ShowLevelPlan(const std::vector<double>& accentTimes)

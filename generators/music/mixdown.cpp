@@ -89,10 +89,9 @@ StereoBuffer MixStems(Stems& stems)
     mix.AddScaled(hall, 0.3f);
 
     RemoveDc(mix);
-    ApplyLowPassSweep(
-        mix, [](double) { return encoderBandEdge; }, 0.5412);
-    ApplyLowPassSweep(
-        mix, [](double) { return encoderBandEdge; }, 1.3066);
+    const auto bandEdge = [](double) { return encoderBandEdge; };
+    ApplyLowPassSweep(mix, bandEdge, 0.5412);
+    ApplyLowPassSweep(mix, bandEdge, 1.3066);
     return mix;
 }
 

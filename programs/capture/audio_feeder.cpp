@@ -2,7 +2,9 @@
 #include "programs/capture/audio_feeder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 #include "programs/capture/frame_writer.h"
 
@@ -33,6 +35,12 @@ bool AudioFeeder::Finish(std::string& error)
 
 void AudioFeeder::Feed()
 {
+    WriteAllowedBytes();
+    close(output);
+}
+
+void AudioFeeder::WriteAllowedBytes()
+{
     size_t written = 0;
     std::unique_lock<std::mutex> lock(worker.mutex);
     for (;;) {
@@ -45,11 +53,17 @@ void AudioFeeder::Feed()
         const PipeWriteOutcome outcome =
             WriteWhole(output, bytes.data() + written, end - written, giveUp, writeError);
         lock.lock();
+        // A reader that closes its end has all the music it wants, as ffmpeg's -shortest does
+        // when the frames end first; its exit status says whether it ended well.
+        if (outcome == PipeWriteOutcome::failed && writeError == EPIPE)
+            return;
         if (outcome != PipeWriteOutcome::written) {
             worker.failure = outcome == PipeWriteOutcome::failed ? std::strerror(writeError)
                                                                  : gaveUpWaiting;
             return;
         }
         written = end;
+        if (written == bytes.size())
+            return;
     }
 }

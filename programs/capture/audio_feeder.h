@@ -1,5 +1,6 @@
-// Feeds the video's music to the encoder through a pipe of its own, never further than the
-// frames handed over so far: a capture stopped early ends its sound with its last frame.
+// Feeds the video's music to the encoder through a pipe of its own, never further than its caller
+// allows, and ends the pipe as soon as the whole music is written: a reader waiting for the end
+// of its last packet then waits for nothing else.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +14,8 @@
 class AudioFeeder {
 public:
     // bytes: the whole stretch's samples as the encoder reads them. Writes to the descriptor,
-    // which it makes non-blocking and does not close, from a thread of its own; every wait ends
-    // once giveUp says so.
+    // which it makes non-blocking and closes when its thread ends, from a thread of its own;
+    // every wait ends once giveUp says so.
     AudioFeeder(int output, std::vector<unsigned char> bytes, GiveUpTest giveUp = nullptr);
     ~AudioFeeder();
     AudioFeeder(const AudioFeeder&) = delete;
@@ -23,12 +24,14 @@ public:
     // Lets the first byteCount bytes go (at most all of them); the thread writes them as the
     // reader takes them, while the caller goes on.
     void Allow(size_t byteCount);
-    // Waits until every allowed byte is written, then stops the thread. False with the system's
-    // text for a failed write or why it gave up.
+    // Waits until every allowed byte is written or the reader has closed its end, then stops the
+    // thread and closes the pipe. False with the system's text for a failed write or why it gave
+    // up.
     bool Finish(std::string& error);
 
 private:
     void Feed();
+    void WriteAllowedBytes();
 
     const int output;
     const std::vector<unsigned char> bytes;

@@ -39,13 +39,18 @@ constexpr int lowestPipeDescriptor = 10;
 // After the grace, ffmpeg is asked to end and then, this much later, made to.
 constexpr std::chrono::seconds terminateWait{1};
 constexpr std::chrono::milliseconds exitPoll{50};
+// ffmpeg 7 reads the music in whole packets of 16 KiB (a tenth of a second) and takes no frame
+// beyond the music it has, while a frame fills the frame pipe many times over: music given only
+// as far as the frames would leave each side waiting on the other. So the music runs a second
+// ahead, more than any reader's packet, and -shortest still ends a stopped capture's sound with
+// its last frame. A second of the 16-bit stereo music:
+constexpr size_t musicLeadBytes = size_t(musicFramesPerSecond) * 2 * 2;
 
 class FfmpegSink : public FrameSink {
 public:
     FfmpegSink(pid_t pid, int videoInput, int musicInput, const FfmpegJob& job)
         : pid(pid),
           videoInput(videoInput),
-          musicInput(musicInput),
           outPath(job.outPath),
           grace(job.grace),
           writer(std::make_unique<FrameWriter>(videoInput, job.frameBytes, GiveUp())),
@@ -71,7 +76,7 @@ public:
             return false;
         }
         ++framesQueued;
-        feeder->Allow(musicEnds(framesQueued));
+        feeder->Allow(musicEnds(framesQueued) + musicLeadBytes);
         return true;
     }
 
@@ -127,7 +132,6 @@ private:
         writer.reset();
         feeder.reset();
         Close(videoInput);
-        Close(musicInput);
     }
 
     static void Close(int& input)
@@ -162,7 +166,6 @@ private:
 
     pid_t pid;
     int videoInput;
-    int musicInput;
     const std::string outPath;
     const std::shared_ptr<StopGrace> grace;
     // Write while the capture draws on; they go before the pipes are closed.
@@ -208,13 +211,16 @@ std::vector<std::string> FfmpegArguments(const std::string& ffmpegPath, const Ff
         "-probesize", "32", "-analyzeduration", "0", "-f", "s16le", "-ar",
         std::to_string(musicFramesPerSecond), "-ac", "2", "-i",
         "pipe:" + std::to_string(audioInput), "-map", "0:v", "-map", "1:a",
-        // The conversion and the tags say BT.709, as players assume for HD video.
-        "-vf", "vflip,scale=out_color_matrix=bt709:out_range=tv,format=yuv420p",
+        // The conversion and the tags say BT.709, as players assume for HD video. ffmpeg 7 tags
+        // the video from its frames' own colour settings, which setparams gives them.
+        "-vf",
+        "vflip,scale=out_color_matrix=bt709:out_range=tv,format=yuv420p,setparams=color_primaries="
+        "bt709:color_trc=bt709:colorspace=bt709:range=tv",
         // On the show's frames the fast preset matches medium's quality and size at the same
         // rate factor with a sixth less encoding work, which the renderer needs more.
         "-c:v", "libx264", "-preset", "fast", "-profile:v", "high", "-crf",
         std::to_string(video.crf), "-colorspace", "bt709", "-color_primaries", "bt709",
-        "-color_trc", "bt709", "-color_range", "tv"};
+        "-color_trc", "bt709", "-color_range", "tv", "-shortest"};
     if (IsMatroskaPath(outPath)) {
         arguments.insert(arguments.end(), {"-c:a", "flac"});
     } else {

@@ -46,9 +46,10 @@ struct FfmpegJob {
 // pipe of its own, and writing them as H.264 High, 4:2:0, BT.709 colours, flipped upright, with
 // the music as AAC at 320 kbit/s, or as FLAC into Matroska, and the tags; the container is chosen
 // by outPath's extension, and an MP4 starts with its index so that it plays while it downloads.
-// The music goes only as far as the frames handed over. ffmpeg runs in a process group of its
-// own, so that a terminal's Ctrl+C reaches only the capture, which then finishes the video; once
-// the grace after a stop is over, ffmpeg is ended and its unfinished video deleted, as it is after
-// any failure. Null with a message when it cannot start.
+// The music runs a second ahead of the frames handed over, and the video ends with its last
+// frame. ffmpeg runs in a process group of its own, so that a terminal's Ctrl+C reaches only the
+// capture, which then finishes the video; once the grace after a stop is over, ffmpeg is ended
+// and its unfinished video deleted, as it is after any failure. Null with a message when it
+// cannot start.
 std::unique_ptr<FrameSink> StartFfmpeg(const std::string& ffmpegPath, const FfmpegJob& job,
                                        std::string& error);

@@ -73,9 +73,8 @@ bool WritePngFrame(const std::string& path, int width, int height, const unsigne
     // them upright.
     const bool made = ilTexImage(width, height, 1, capturePixelBytes, IL_RGB, IL_UNSIGNED_BYTE,
                                  const_cast<unsigned char*>(rgb));
-    const bool written = made &&
-                         WriteWholeFile(
-                             path, [](FILE* file) { return ilSaveF(IL_PNG, file) > 0; }, error);
+    const auto savePng = [](FILE* file) { return ilSaveF(IL_PNG, file) > 0; };
+    const bool written = made && WriteWholeFile(path, savePng, error);
     ilDeleteImages(1, &image);
     if (!made)
         error = "cannot write " + path + ": the picture could not be encoded";

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include <SDL_endian.h>
 #include <vorbis/vorbisfile.h>
 
 #include "facts/show_facts.h"
@@ -15,7 +14,9 @@
 
 namespace {
 
-constexpr int bigEndianOutput = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+// The samples in the machine's own byte order, as the compiler knows it: SDL's header for that is
+// not there in a web build of Emscripten 3.1.69 without its SDL port.
+constexpr int bigEndianOutput = __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? 1 : 0;
 constexpr int bytesPerSample = 2;
 constexpr int signedSamples = 1;
 

@@ -2,7 +2,9 @@
 // on every run, with no sound device and the show's log untouched; captions as sharp at 2160
 // lines as at 600; with ffmpeg installed an upload-ready MP4 with its tags and poster and a
 // Matroska file, music at the loudness video sites play, and a video that still plays after
-// Ctrl+C with its sound cut at its last frame; sizes refused by the encoder and the driver.
+// Ctrl+C with its sound cut at its last frame; every frame and the music at any frame rate, with
+// the machine's ffmpeg and with one that reads the music in large packets; sizes refused by the
+// encoder and the driver.
 #include <gtest/gtest.h>
 
 #include <IL/il.h>
@@ -260,6 +262,67 @@ TEST_F(CaptureRun, InterruptedItLeavesAVideoThatPlaysUpToTheLastFrameMade)
     // in the temporary folder.
     EXPECT_NEAR(StreamDuration("stopped.mp4", "a"), framesMade / 60.0, 0.05) << output;
     EXPECT_TRUE(fs::is_empty("tmp"));
+}
+
+// An encoder that reads like ffmpeg 7: the music in whole packets of 16 KiB, and no frame beyond
+// the music it has. It writes how many frames and music bytes it took into the output file.
+constexpr const char* packetReader = R"sh(#!/bin/sh
+while [ $# -gt 1 ]; do
+    case $1 in -video_size) size=$2 ;; -framerate) fps=$2 ;; esac
+    shift
+done
+frame=$(( ${size%x*} * ${size#*x} * 3 ))
+frames=0
+music=0
+while :; do
+    got=$(dd bs=16384 count=1 iflag=fullblock <&3 2>/dev/null | wc -c)
+    music=$((music + got))
+    [ "$got" -eq 16384 ] || break
+    while [ $((frames * 176400)) -lt $((music * fps)) ]; do
+        [ "$(dd bs=$frame count=1 iflag=fullblock 2>/dev/null | wc -c)" -eq $frame ] || break 2
+        frames=$((frames + 1))
+    done
+done
+music=$((music + $(wc -c <&3)))
+frames=$((frames + $(wc -c) / frame))
+echo "$frames $music" > "$1"
+)sh";
+
+// The frames at the show's size fill the frame pipe at once, while the music of one frame is a
+// fifth of a packet at 60 fps: the capture must feed the music ahead of its frames, or each side
+// waits on the other for ever.
+TEST_F(CaptureRun, AnEncoderReadingTheMusicInLargePacketsGetsEverythingAtEveryFrameRate)
+{
+    fs::create_directory("packets");
+    std::ofstream("packets/ffmpeg") << packetReader;
+    fs::permissions("packets/ffmpeg", fs::perms::owner_all);
+    for (int fps : {60, 120, 30, 24}) {
+        const std::string out = "taken-" + std::to_string(fps) + ".mp4";
+        // A capture that hangs ends here after half a minute, with timeout's exit code.
+        const CaptureResult run =
+            Capture("--from 3 --to 3.5 --fps " + std::to_string(fps) + " --out " + out,
+                    "PATH=\"$PWD/packets:$PATH\" timeout 30");
+        EXPECT_EQ(run.exitCode, 0) << fps << " fps\n" << run.output;
+        EXPECT_EQ(FileBytes(out), std::to_string(fps / 2) + " 88200\n") << fps << " fps";
+    }
+}
+
+// The same with the machine's ffmpeg, whichever it is: every frame and the whole music arrive.
+TEST_F(CaptureRun, TheMachinesFfmpegTakesEveryFrameAndTheMusicAtEveryFrameRate)
+{
+    if (!HasFfmpeg())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    for (int fps : {60, 120, 24}) {
+        const std::string out = "rate-" + std::to_string(fps) + ".mp4";
+        const CaptureResult run = Capture(
+            "--from 3 --to 3.5 --fps " + std::to_string(fps) + " --out " + out, "timeout 60");
+        ASSERT_EQ(run.exitCode, 0) << fps << " fps\n" << run.output;
+        const std::string frames = CommandOutput("ffprobe -v error -count_frames -show_entries "
+                                                 "stream=nb_read_frames -of csv=p=0 " +
+                                                 out + " -select_streams v");
+        EXPECT_EQ(std::atoi(frames.c_str()), fps / 2) << fps << " fps";
+        EXPECT_NEAR(StreamDuration(out, "a"), 0.5, 0.03) << fps << " fps";
+    }
 }
 
 // The rise from a caption's dark outline into its letters' fill, in pixels of the frame: at 2160

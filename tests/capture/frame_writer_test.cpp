@@ -1,6 +1,7 @@
 // The capture's writer threads: every frame arrives whole and in order however slowly the other
 // end reads, a pipe whose reader has gone is reported, not hidden, a reader that takes nothing is
-// given up on when asked, and the music goes no further than allowed.
+// given up on when asked, and the music goes no further than allowed and ends once all of it
+// is written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,11 +142,42 @@ TEST(AudioFeeder, WritesWhatIsAllowedAndNoMore)
         feeder.Allow(150000);
         EXPECT_TRUE(feeder.Finish(error)) << error;
     }
-    close(ends[1]);
     reader.join();
     close(ends[0]);
     ASSERT_EQ(received.size(), 150000u);
     EXPECT_TRUE(std::equal(received.begin(), received.end(), music.begin()));
+}
+
+// A reader that waits for the end of the music before it reads anything else (its last packet
+// is short) sees the end as soon as the whole music is written, before the caller finishes.
+TEST(AudioFeeder, EndsThePipeOnceTheWholeMusicIsWritten)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::vector<unsigned char> received;
+    std::thread reader([&] { received = ReadSlowly(ends[0]); });
+    const std::vector<unsigned char> music = Frame(3);
+    AudioFeeder feeder(ends[1], music);
+    feeder.Allow(music.size() * 2);
+    reader.join();
+    close(ends[0]);
+    EXPECT_EQ(received, music);
+    std::string error;
+    EXPECT_TRUE(feeder.Finish(error)) << error;
+}
+
+// ffmpeg told to end with the shortest stream closes the music's pipe once the frames have ended:
+// the feeder stops there without calling it a failure.
+TEST(AudioFeeder, AReaderThatClosesItsEndEarlyEndsTheFeedingQuietly)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    AudioFeeder feeder(ends[1], Frame(5));
+    feeder.Allow(frameBytes);
+    close(ends[0]);
+    std::string error;
+    EXPECT_TRUE(feeder.Finish(error)) << error;
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // What the show and its tools print, as a user's shell meets it: a command line they cannot take
 // is refused with one line and code 2, and output that cannot be written (a full disk, a closed
-// standard output) is reported with code 1 instead of passing for success.
+// standard output) is reported with code 1 instead of passing for success. What other libraries
+// write on standard error is left out of the comparison.
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,20 @@ void PrintTo(const Printing& c, std::ostream* out)
 std::string CannotWrite(const std::string& program, const std::string& reason)
 {
     return program + ": cannot write to standard output: " + reason + "\n";
+}
+
+// The lines of standard error the program wrote itself: its name's and its usage line. Libraries
+// it opens a window through may add their own complaints (libwayland's about its runtime folder,
+// say), which are not the program's to answer for.
+std::string ProgramsOwnLines(const std::string& standardError, const std::string& program)
+{
+    const std::string name = program.substr(program.rfind('/') + 1);
+    std::istringstream lines(standardError);
+    std::string own;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(name + ": ", 0) == 0 || line.rfind("Usage: ", 0) == 0)
+            own += line + "\n";
+    return own;
 }
 
 const std::string full = "No space left on device";
@@ -102,7 +118,8 @@ TEST(Printing, RefusesBadCommandLinesAndReportsOutputThatCannotBeWritten)
         ShowProcess run(workDir.path(), {{"DISPLAY", xvfb.display()}, {"SDL_AUDIODRIVER", "dummy"}},
                         arguments, "/bin/sh");
         EXPECT_EQ(run.WaitForExit(60), row.exitCode) << run.StandardError();
-        EXPECT_EQ(run.StandardError(), row.standardError);
+        EXPECT_EQ(ProgramsOwnLines(run.StandardError(), row.program), row.standardError)
+            << run.StandardError();
         EXPECT_EQ(run.StandardOutput().rfind(row.outputStart, 0), 0u) << run.StandardOutput();
     }
 }

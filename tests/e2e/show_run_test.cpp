@@ -5,6 +5,7 @@
 // "demo.log".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -189,10 +190,16 @@ TEST_F(ShowRun, NoDisplayEndsWithAClearErrorAndTheWindowLibrarysReason)
 {
     ShowProcess& run = Start({{"DISPLAY", ""}});
     EXPECT_EQ(run.WaitForExit(20), 1);
-    const std::string error = "Error: cannot open the 800x600 full-screen window\n"
-                              "GLFW: X11: The DISPLAY environment variable is missing\n";
-    EXPECT_EQ(run.Log(), error);
-    EXPECT_EQ(run.StandardError(), error);
+    // The reason is GLFW's own words, which differ between its versions; the lines are the
+    // show's. Other libraries may write on standard error before them.
+    const std::string log = run.Log();
+    const std::string said = "Error: cannot open the 800x600 full-screen window\nGLFW: ";
+    EXPECT_EQ(log.rfind(said, 0), 0u) << log;
+    EXPECT_GT(log.size(), said.size() + 1) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+    const std::string error = run.StandardError();
+    ASSERT_GE(error.size(), log.size()) << error;
+    EXPECT_EQ(error.substr(error.size() - log.size()), log) << error;
 }
 
 // A bitmap of the largest size the show accepts, black: among the slowest pictures to read.

@@ -218,6 +218,10 @@ else
 fi
 
 # The window destroyed by another X client: the Linux show's line in the log and on stderr, exit 1.
+# Wine 8 tells the show, which writes its line. Wine 10's X11 driver meets the vanished window in
+# a request of its own first, and Xlib's error handler ends the process with exit code 1 before
+# the show can know; there the check takes Xlib's report instead and says so.
+wineMajor=$("$wine" --version 2>/dev/null | sed -nE 's/^wine-([0-9]+).*/\1/p')
 rm -f "$log"
 (cd "$release" && exec "$wine" zizidi.exe --window >/dev/null 2>"$work/err") &
 showPid=$!
@@ -229,8 +233,13 @@ kill "$showPid" 2>/dev/null
 wait "$showPid"
 expectEqual "the window destroyed by another X client" "exit code" 1 "$?"
 lostLine="Error: the display was lost (the window was destroyed)"
-expectEqual "its line in the log and on stderr" "lines" "$lostLine $lostLine" \
-  "$(tail -1 "$log" 2>/dev/null) $(tr -d '\r' <"$work/err" | tail -1)"
+if [ "$(tail -1 "$log" 2>/dev/null)" != "$lostLine" ] && [ "${wineMajor:-0}" -ge 10 ] &&
+   grep -q "Current serial number in output stream" "$work/err"; then
+  pass "Wine $wineMajor: Xlib's error handler ended the show before its line (its report on stderr)"
+else
+  expectEqual "its line in the log and on stderr (Wine ${wineMajor:-?})" "lines" \
+    "$lostLine $lostLine" "$(tail -1 "$log" 2>/dev/null) $(tr -d '\r' <"$work/err" | tail -1)"
+fi
 
 [ "$failures" -eq 0 ] && echo "all passed" || echo "$failures failed"
 [ "$failures" -eq 0 ]

@@ -121,6 +121,28 @@ int BitsOrDontCare(int bits)
     return bits > 0 ? bits : GLFW_DONT_CARE;
 }
 
+#ifndef _WIN32
+// GLFW 3.4's init hint for the window system and its value for X11, which 3.3's header lacks.
+constexpr int platformHint = 0x00050003;
+constexpr int x11Platform = 0x00060004;
+#ifdef GLFW_PLATFORM
+static_assert(platformHint == GLFW_PLATFORM && x11Platform == GLFW_PLATFORM_X11);
+#endif
+
+// GLFW 3.4 picks Wayland where it can, with EGL contexts, from which GLEW's GLX build cannot load
+// the GL functions; on X11 (XWayland on a Wayland desktop) it can. GLFW 3.3 knows X11 only and
+// would take the hint for an error, so it is asked of a library that knows it.
+void AskForX11()
+{
+    int major = 0;
+    int minor = 0;
+    int revision = 0;
+    glfwGetVersion(&major, &minor, &revision);
+    if (major > 3 || (major == 3 && minor >= 4))
+        glfwInitHint(platformHint, x11Platform);
+}
+#endif
+
 }  // namespace
 
 bool Init()
@@ -128,6 +150,9 @@ bool Init()
     glfwSetErrorCallback(NoteError);
     if (!mapping.initialised) {
         HoldControllerLibrary();
+#ifndef _WIN32
+        AskForX11();
+#endif
         mapping.initialised = glfwInit() == GLFW_TRUE;
     }
     return mapping.initialised;
