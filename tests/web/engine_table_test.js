@@ -20,20 +20,30 @@ const page = (expression) => `window.zizidiPage.${expression}`;
 
 let site = '';
 
-// The page at address in a fresh browser; run gets the page and the requests that failed.
-async function withPage(address, run) {
+// The page at url in a fresh browser opened with options (engines.js's openPage).
+async function withUrl(url, run, options) {
+  const tab = await openPage(engine, options);
+  try {
+    await tab.goto(url);
+    await run(tab);
+  } finally {
+    await tab.close();
+  }
+}
+
+// The page at address of the served release in a fresh browser; run gets the page and the
+// requests that failed.
+async function withPage(address, run, options = {}) {
   const server = await start(site, 0);
   const failedRequests = [];
   server.on('request', (request, response) => response.on('finish', () => {
     if (response.statusCode >= 400)
       failedRequests.push(`${response.statusCode} ${request.url}`);
   }));
-  const tab = await openPage(engine);
   try {
-    await tab.goto(`http://127.0.0.1:${server.address().port}/${address}`);
-    await run(tab, failedRequests);
+    await withUrl(`http://127.0.0.1:${server.address().port}/${address}`,
+                  (tab) => run(tab, failedRequests), options);
   } finally {
-    await tab.close();
     server.close();
   }
 }
@@ -44,9 +54,9 @@ async function waitUntilReady(tab) {
 }
 
 // Per second of page time over a while: seconds of music played, of the audio context's time,
-// and frames shown.
-async function progressOver(tab, seconds) {
-  const sample = `[${page('audioFramesPlayed')}, ${audioTime}, ${page('framesShown')}]`;
+// and frames shown. A page without the probe (zizidi.html) is asked for its context itself.
+async function progressOver(tab, seconds, contextTime = audioTime) {
+  const sample = `[${page('audioFramesPlayed')}, ${contextTime}, ${page('framesShown')}]`;
   const before = await tab.evaluate(sample);
   const startedAt = Date.now();
   await sleep(seconds);
@@ -56,12 +66,115 @@ async function progressOver(tab, seconds) {
            audioTime: (after[1] - before[1]) / elapsed, frames: after[2] - before[2] };
 }
 
-function assertPlaying(progress, what) {
+// Frames are few on a loaded machine drawing a phone's pixels in software: the tap asks for fewer.
+function assertPlaying(progress, what, fewestFrames = 6) {
   const shown = `${what}: ${JSON.stringify(progress)}`;
   assert.ok(progress.music > 0.8 && progress.music < 1.2, `music plays at its rate, ${shown}`);
   assert.ok(progress.audioTime > 0.8 && progress.audioTime < 1.2,
             `the audio context's time advances, ${shown}`);
-  assert.ok(progress.frames > 5, `frames are shown, ${shown}`);
+  assert.ok(progress.frames >= fewestFrames, `frames are shown, ${shown}`);
+}
+
+// After the gesture: the show playing, the audio context running with half a second of music
+// played (how late it began is the sync case's).
+async function waitForMusic(tab, gesture, state = audioState, time = audioTime) {
+  await tab.waitFor(page('phase === "playing"'), 5);
+  await tab.waitFor(`${state} === "running" && ${page('audioFramesPlayed')} > 22050`, 10)
+    .catch(async () => assert.fail(`after a ${gesture} the audio context is ` +
+                                   `${await tab.evaluate(state)} at ${await tab.evaluate(time)} s`));
+}
+
+// A phone in portrait: its screen in CSS pixels.
+const phone = { width: 390, height: 844 };
+const frameMilliseconds = 1000 / 60;
+
+function skip(why) {
+  console.log(`${engine} ${caseName}: skipped: ${why}`);
+  process.exit(77);
+}
+
+// Started in the page: at each animation frame, what the show's last frame read (its clock, the
+// heard time the page followed) with the audio context's time and output time stamp then.
+const sampleFrames = `window.zizidiSamples = []; window.zizidiSampling = true;
+  (function sample() {
+    const context = window.zizidiPage.audioContext;
+    const stamp = context && context.getOutputTimestamp ? context.getOutputTimestamp() : {};
+    window.zizidiSamples.push({ now: performance.now(), frame: window.zizidiPage.frame,
+                                time: context ? context.currentTime : 0,
+                                stamp: [stamp.contextTime || 0, stamp.performanceTime || 0] });
+    if (window.zizidiSampling)
+      requestAnimationFrame(sample);
+  })(); true`;
+
+// The music as heard, as the engine can show it: [context time, performance time] pairs. Where
+// the output time stamp is on the page's time base (Chromium, Firefox) it is what the speakers
+// get; WebKitGTK's stamp is on another base and it reports no output latency, so there the
+// context's time as sampled stands for it, which is the rendered sound, the latency unknown.
+// Each engine moves its time in steps (Chromium's stamp 10-23 ms, headless Firefox's every
+// 110-170 ms, WebKit's time by its buffer): between steps the page can only carry the last one
+// on, so a start or a clock reading may be off by up to the largest step seen beyond a frame.
+function heardReference(samples) {
+  const stamped = samples.filter((sample) => sample.stamp[0] > 0);
+  const offsets = stamped.map((sample) => Math.abs(sample.stamp[1] - sample.now)).sort((a, b) => a - b);
+  const onPageTime = stamped.length > 10 && offsets[Math.floor(offsets.length / 2)] < 1000;
+  const points = onPageTime ? stamped.map((sample) => sample.stamp)
+    : samples.filter((sample) => sample.time > 0).map((sample) => [sample.time, sample.now]);
+  const steps = points.filter((point, index) => index === 0 || point[0] !== points[index - 1][0]);
+  const gaps = steps.slice(2).map((point, index) => point[1] - steps[index + 1][1]);
+  return { reference: onPageTime ? 'the output time stamp' : 'the context time',
+           steps, largestStep: Math.max(0, ...gaps) };
+}
+
+// The context time heard at performance time at: between the steps either side of it, or
+// carried on from the last one before it.
+function heardAt(steps, at) {
+  const before = steps.filter((step) => step[1] <= at).pop() || steps[0];
+  const next = steps.find((step) => step[1] > at && step[0] > before[0]);
+  if (!next || next[1] === before[1])
+    return before[0] + (at - before[1]) / 1000;
+  return before[0] + (next[0] - before[0]) * (at - before[1]) / (next[1] - before[1]);
+}
+
+// The performance time at which the context time reaches seconds.
+function heardWhen(steps, seconds) {
+  const after = steps.findIndex((step) => step[0] >= seconds);
+  assert.ok(after > 0, `the music is heard: ${seconds} s in ${JSON.stringify(steps.slice(-3))}`);
+  const [from, to] = [steps[after - 1], steps[after]];
+  return from[1] + (to[1] - from[1]) * (seconds - from[0]) / (to[0] - from[0]);
+}
+
+// The figures of the start: when the picture moves against when the music is heard, the clock's
+// largest distance from the heard music and its largest jump over the first 3 s. The clock's
+// reading at the music's start is a float's 0.1. Chromium's stamp is exact between its steps, so
+// its slack is none; elsewhere it is the largest step of what stands for the heard music.
+function syncFigures(samples, start, clickedAt) {
+  const { reference, steps, largestStep } = heardReference(samples);
+  const musicHeardAt = heardWhen(steps, start);
+  const shown = samples.map((sample) => sample.frame)
+    .filter((frame, index, all) => frame && (!all[index - 1] || frame.at !== all[index - 1].at));
+  const firstMoving = shown.findIndex((frame) => frame.time > 0.1 + 1e-6);
+  assert.ok(firstMoving > 0, 'frames before the music and with it');
+  const frames = shown.slice(firstMoving).filter((frame) => frame.at < musicHeardAt + 3000);
+  let drift = 0;
+  let jump = 0;
+  frames.forEach((frame, index) => {
+    drift = Math.max(drift, Math.abs(frame.time - 0.1 - (heardAt(steps, frame.clockReadAt) - start)));
+    const previous = frames[index - 1];
+    if (previous)
+      jump = Math.max(jump, Math.abs((frame.time - previous.time) -
+                                     (frame.clockReadAt - previous.clockReadAt) / 1000));
+  });
+  return {
+    reference,
+    'heard after the click (ms)': musicHeardAt - clickedAt,
+    'picture after music (ms)': frames[0].at - musicHeardAt,
+    'frame interval there (ms)': frames[0].at - shown[firstMoving - 1].at,
+    'largest clock - heard music (ms)': drift * 1000,
+    'largest clock jump (ms)': jump * 1000,
+    'largest step of the reference (ms)': largestStep,
+    slack: engine === 'chromium' ? 0 : largestStep,
+    frames: frames.length,
+  };
 }
 
 const startGestures = {
@@ -79,18 +192,92 @@ const cases = {
         assert.equal(await tab.evaluate(page('audioFramesPlayed')), 0, 'no sound before the start');
         await startShow(tab);
         const startedAt = Date.now();
-        await tab.waitFor(page('phase === "playing"'), 5);
-        // Measured once the music has surely begun: how late it begins is another row's.
-        await tab.waitFor(`${audioState} === "running" && ${page('audioFramesPlayed')} > 22050`, 10)
-          .catch(async () => assert.fail(`after a ${gesture} the audio context is ` +
-                                         `${await tab.evaluate(audioState)} at ` +
-                                         `${await tab.evaluate(audioTime)} s`));
+        await waitForMusic(tab, gesture);
         const heardAfter = (Date.now() - startedAt) / 1000;
         assertPlaying(await progressOver(tab, 2), `after a ${gesture}`);
         console.log(`${gesture}: starts the show with its music (0.5 s of it played ` +
                     `${heardAfter.toFixed(2)} s after the ${gesture})`);
       });
     }
+  },
+
+  // On a phone-sized touch screen the start panel says "tap to start", and one tap starts the
+  // show with its music: the touch's end is the user activation that lets the context run.
+  async tap() {
+    if (engine === 'webkit')
+      skip('WebKit\'s driver turns touch into mouse events and MiniBrowser\'s window is at least ' +
+           '447 pixels wide, so a tap on a phone is tried in Chromium and Firefox only');
+    await withPage('', async (tab) => {
+      await waitUntilReady(tab);
+      const text = await tab.evaluate('document.getElementById("start").innerText');
+      assert.ok(text.includes('tap to start'), `the start panel says "tap to start": ${text}`);
+      await tab.tap(phone.width / 2, phone.height / 2);
+      await waitForMusic(tab, 'tap');
+      const progress = await progressOver(tab, 2);
+      assertPlaying(progress, 'after a tap', 3);
+      console.log(`a tap on a ${phone.width} x ${phone.height} touch screen starts the show ` +
+                  `with its music: ${JSON.stringify(progress)}`);
+    }, { ...phone, touch: true });
+  },
+
+  // Picture and music start together: over the first 3 s against the music as heard, the
+  // picture moves from the first frame after the music's start is heard, the clock stays on the
+  // heard music and never jumps.
+  async sync() {
+    await withPage('', async (tab) => {
+      await waitUntilReady(tab);
+      await tab.evaluate(sampleFrames);
+      await tab.click(400, 300);
+      await sleep(4.5);
+      const samples = await tab.evaluate('window.zizidiSampling = false; window.zizidiSamples');
+      const start = await tab.evaluate(page('musicStartedAt'));
+      const clickedAt = await tab.evaluate(page('startedAt'));
+      const figures = syncFigures(samples, start, clickedAt);
+      console.log(`${engine}'s start against ${figures.reference}:`);
+      console.table(figures);
+      assert.ok(figures.frames > 20, `frames over 3 s: ${figures.frames}`);
+      const { slack } = figures;
+      assert.ok(figures['picture after music (ms)'] >= -slack - 1 &&
+                figures['picture after music (ms)'] <= figures['frame interval there (ms)'] + slack,
+                'the picture starts at the first frame after the music is heard');
+      assert.ok(figures['largest clock - heard music (ms)'] < frameMilliseconds + slack,
+                'the clock on the heard music');
+      assert.ok(figures['largest clock jump (ms)'] < 2, 'no clock jump');
+    });
+  },
+
+  // From a folder on disk: zizidi.html plays, music and picture, with nothing to download;
+  // index.html says what to do instead, except in Firefox, which lets a page from disk read the
+  // files beside it, and so plays it.
+  async disk() {
+    const single = path.join(site, 'zizidi.html');
+    assert.ok(fs.statSync(single).size <= 4.5e6, `zizidi.html: ${fs.statSync(single).size} bytes`);
+    const ownContext = page('audioContext');
+    const state = `(${ownContext} ? ${ownContext}.state : "none")`;
+    const time = `(${ownContext} ? ${ownContext}.currentTime : 0)`;
+    const plays = async (tab, what) => {
+      await waitUntilReady(tab);
+      await tab.click(400, 300);
+      await waitForMusic(tab, `click on ${what}`, state, time);
+      const progress = await progressOver(tab, 2, time);
+      assertPlaying(progress, what);
+      const unclean = (await tab.consoleMessages())
+        .filter(({ level }) => level === 'warning' || level === 'error');
+      assert.deepEqual(unclean, [], `${what}: no warning or error on the console`);
+      console.log(`${what} from disk plays: ${JSON.stringify(progress)}`);
+    };
+    await withUrl(`file://${single}`, (tab) => plays(tab, 'zizidi.html'));
+    await withUrl(`file://${path.join(site, 'index.html')}`, async (tab) => {
+      if (engine === 'firefox') {
+        await plays(tab, 'index.html');
+        return;
+      }
+      await tab.waitFor(page('phase === "error"'), 30);
+      const shown = await tab.evaluate('document.getElementById("error").innerText');
+      console.log(`index.html from disk says: ${JSON.stringify(shown)}`);
+      assert.ok(shown.includes('open zizidi.html beside it instead, or put the folder on a web ' +
+                               'server'), `index.html from disk says what to do: ${shown}`);
+    });
   },
 
   // A whole run ends by itself under "watch again", which plays it from the start. What the
