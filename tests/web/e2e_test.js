@@ -1,7 +1,8 @@
-// The web release end to end in headless Chromium, one case per run:
+// The web release end to end in headless Chromium, the cases beside the engine table's (which
+// runs start, whole, frames and disk in every engine), one case per run:
 //   node tests/web/e2e_test.js ZIP CASE
 // ZIP is the release (build-web/zizidi-<version>-web.zip), unpacked and served here on
-// 127.0.0.1. Run from the repository root; the frames and fit cases need ZIZIDI_CAPTURE (the
+// 127.0.0.1. Run from the repository root; the fit and contextloss cases need ZIZIDI_CAPTURE (the
 // native capture, on an X display), the log case ZIZIDI_SHOW (the native show, on an X display,
 // sound to SDL's dummy).
 'use strict';
@@ -11,7 +12,7 @@ const fs = require('fs');
 const path = require('path');
 const { Browser } = require('./browser.js');
 const { temporaryFolder } = require('./private_servers.js');
-const { framesMatchCapture, psnr, unpackedRelease } = require('./release_frames.js');
+const { psnr, unpackedRelease } = require('./release_frames.js');
 const { start } = require('../../scripts/web_serve.js');
 
 const [release, caseName] = process.argv.slice(2);
@@ -149,61 +150,6 @@ const musicRate = 44100;
 let site = '';
 
 const cases = {
-  // The loading screen, the start screen with the party's name and dates, a synthetic click that
-  // starts music and show (and asks for full screen), then neither a key nor a click restarts
-  // it, and a hidden page holds music and clock together.
-  async start() {
-    await withPage(site, '', async (browser, errors) => {
-      await browser.waitFor(page('framesShown >= 1'), 30);
-      await browser.waitFor(page('phase === "ready"'), 60);
-      const startText = await browser.evaluate('document.getElementById("start").innerText');
-      for (const words of ['click or press a key to start', 'moirafest 05', '21 - 23 october 2005'])
-        assert.ok(startText.includes(words), `the start screen says "${words}": ${startText}`);
-      assert.equal(await browser.evaluate(page('audioFramesPlayed')), 0,
-                   'no sound before the click');
-      const link = await browser.evaluate(`(() => { const box = document.getElementById('logLink')
-        .getBoundingClientRect(); return [box.x + box.width / 2, box.y + box.height / 2]; })()`);
-      await browser.click(link[0], link[1]);
-      await browser.pressKey('Escape', 'Escape', 27);
-      await sleep(0.5);
-      assert.equal(await browser.evaluate(page('phase')), 'ready',
-                   'neither the log link nor Escape starts it');
-      assert.equal(await browser.evaluate('document.getElementById("logView").hidden'), false);
-      await startShow(browser);
-      assert.equal(await browser.evaluate('document.getElementById("start").hidden'), true);
-      const fullScreen = 'document.fullscreenElement === document.documentElement';
-      assert.equal(await browser.evaluate(fullScreen), true, 'full screen asked for at the click');
-      const playing = await progressOver(browser, 2);
-      assert.ok(playing.music > 0.8 && playing.music < 1.2,
-                `music plays at its rate: ${playing.music}`);
-      assert.ok(playing.frames > 5, `frames are shown: ${playing.frames}`);
-
-      const log = await browser.evaluate(page('logText'));
-      await browser.pressKey('a', 'KeyA', 65);
-      await browser.click(200, 200);
-      await sleep(1);
-      assert.equal(await browser.evaluate(page('logText')), log,
-                   'a key or a click does not restart the show');
-      assert.equal(await browser.evaluate(page('phase')), 'playing');
-
-      const setHidden = (hidden) => browser.evaluate(`Object.defineProperty(document, 'hidden',
-        { configurable: true, get: () => ${hidden} });
-        document.dispatchEvent(new Event('visibilitychange'))`);
-      const clock = 'window.Module.zizidi.clock.now()';
-      await setHidden(true);
-      await sleep(0.5);
-      const clockHidden = await browser.evaluate(clock);
-      const hidden = await progressOver(browser, 1.5);
-      assert.equal(hidden.music, 0, 'no music while hidden');
-      assert.equal(await browser.evaluate(clock), clockHidden, 'the clock stands while hidden');
-      await setHidden(false);
-      const back = await progressOver(browser, 1.5);
-      assert.ok(back.music > 0.8, `music goes on when shown again: ${back.music}`);
-      assert.ok(await browser.evaluate(clock) > clockHidden + 1, 'and the clock with it');
-      assert.deepEqual(errors, []);
-    });
-  },
-
   // Every input's gesture starts music and show: a tap on a phone's touch screen (a user
   // activation only as the finger lifts), a click and a key on a desktop. The start text fits
   // the device, the phone's picture keeps out of its notch, and full screen is asked for in the
@@ -439,16 +385,6 @@ const cases = {
     });
   },
 
-  // The page's frame at a few moments against the native capture's at the same moments.
-  async frames() {
-    await framesMatchCapture([3, 24.25, 58, 93], (second, shot) =>
-      withPage(site, `?at=${second}`, async (browser) => {
-        await browser.waitFor(page('phase === "frame" || window.zizidiPage.phase === "error"'), 60);
-        assert.equal(await browser.evaluate(page('error')), '');
-        fs.writeFileSync(shot, await browser.screenshot());
-      }));
-  },
-
   // Resized to a wide window at twice the pixels, the page fits the picture again: 4:3 between
   // black bars in the screen's real pixels, as the capture draws that size (600 lines high, where
   // the capture's captions are the shipped pictures, as the show's are).
@@ -512,26 +448,6 @@ const cases = {
           assert.ok(shown.includes(words), `without ${lacking} the page says "${words}": ${shown}`);
       }, { beforePage: lacking });
     }
-  },
-
-  // A whole run ends by itself, its last picture staying under "watch again", which plays it
-  // from the start.
-  async whole() {
-    await withPage(site, '', async (browser) => {
-      await startShow(browser);
-      await browser.waitFor(page('phase === "ended"'), 140);
-      assert.equal(await browser.evaluate('document.getElementById("ended").hidden'), false);
-      const unpausing = (log) => log.split('FMOD: Unpausing...').length - 1;
-      assert.equal(unpausing(await browser.evaluate(page('logText'))), 1);
-      const ended = await progressOver(browser, 1);
-      assert.equal(ended.frames, 0, 'nothing is drawn after the end');
-      await browser.evaluate('document.getElementById("again").click()');
-      const again = await progressOver(browser, 2);
-      assert.ok(again.frames > 5 && again.music > 0.8,
-                `watch again plays: ${JSON.stringify(again)}`);
-      assert.equal(unpausing(await browser.evaluate(page('logText'))), 2,
-                   'the music from its start');
-    });
   },
 
   // A WebGL context the browser takes away (WEBGL_lose_context does what a phone does in the
@@ -608,8 +524,7 @@ const cases = {
   },
 };
 
-// What comes around the show: a phone, another site's frame, a folder on disk, link previews,
-// wrong downloads.
+// What comes around the show: a phone, another site's frame, link previews, wrong downloads.
 Object.assign(cases, require('./page_cases.js')({ temporaryFolder, site: () => site }));
 
 (async () => {

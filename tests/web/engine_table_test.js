@@ -81,7 +81,8 @@ async function waitForMusic(tab, gesture, state = audioState, time = audioTime) 
   await tab.waitFor(page('phase === "playing"'), 5);
   await tab.waitFor(`${state} === "running" && ${page('audioFramesPlayed')} > 22050`, 10)
     .catch(async () => assert.fail(`after a ${gesture} the audio context is ` +
-                                   `${await tab.evaluate(state)} at ${await tab.evaluate(time)} s`));
+                                   `${await tab.evaluate(state)} at ` +
+                                   `${await tab.evaluate(time)} s`));
 }
 
 // A phone in portrait: its screen in CSS pixels.
@@ -115,7 +116,8 @@ const sampleFrames = `window.zizidiSamples = []; window.zizidiSampling = true;
 // on, so a start or a clock reading may be off by up to the largest step seen beyond a frame.
 function heardReference(samples) {
   const stamped = samples.filter((sample) => sample.stamp[0] > 0);
-  const offsets = stamped.map((sample) => Math.abs(sample.stamp[1] - sample.now)).sort((a, b) => a - b);
+  const offsets = stamped.map((sample) => Math.abs(sample.stamp[1] - sample.now))
+    .sort((a, b) => a - b);
   const onPageTime = stamped.length > 10 && offsets[Math.floor(offsets.length / 2)] < 1000;
   const points = onPageTime ? stamped.map((sample) => sample.stamp)
     : samples.filter((sample) => sample.time > 0).map((sample) => [sample.time, sample.now]);
@@ -158,7 +160,8 @@ function syncFigures(samples, start, clickedAt) {
   let drift = 0;
   let jump = 0;
   frames.forEach((frame, index) => {
-    drift = Math.max(drift, Math.abs(frame.time - 0.1 - (heardAt(steps, frame.clockReadAt) - start)));
+    const heardMusic = heardAt(steps, frame.clockReadAt) - start;
+    drift = Math.max(drift, Math.abs(frame.time - 0.1 - heardMusic));
     const previous = frames[index - 1];
     if (previous)
       jump = Math.max(jump, Math.abs((frame.time - previous.time) -
@@ -177,6 +180,52 @@ function syncFigures(samples, start, clickedAt) {
   };
 }
 
+// The start screen names the party and its dates and says what to do; neither its log link nor
+// Escape starts the show.
+async function startScreen(tab) {
+  const startText = await tab.evaluate('document.getElementById("start").innerText');
+  for (const words of ['click or press a key to start', 'moirafest 05', '21 - 23 october 2005'])
+    assert.ok(startText.includes(words), `the start screen says "${words}": ${startText}`);
+  const link = await tab.evaluate(`(() => { const box = document.getElementById('logLink')
+    .getBoundingClientRect(); return [box.x + box.width / 2, box.y + box.height / 2]; })()`);
+  await tab.click(link[0], link[1]);
+  await tab.pressKey('Escape');
+  await sleep(0.5);
+  assert.equal(await tab.evaluate(page('phase')), 'ready',
+               'neither the log link nor Escape starts it');
+  assert.equal(await tab.evaluate('document.getElementById("logView").hidden'), false);
+}
+
+// Once it plays, neither a key nor a click restarts it, and a hidden page holds music and clock.
+async function whilePlaying(tab) {
+  const log = await tab.evaluate(page('logText'));
+  await tab.pressKey('a');
+  await tab.click(200, 200);
+  await sleep(1);
+  assert.equal(await tab.evaluate(page('logText')), log, 'a key or a click does not restart it');
+  assert.equal(await tab.evaluate(page('phase')), 'playing');
+
+  const setHidden = (hidden) => tab.evaluate(`Object.defineProperty(document, 'hidden',
+    { configurable: true, get: () => ${hidden} });
+    document.dispatchEvent(new Event('visibilitychange')); true`);
+  const clock = 'window.Module.zizidi.clock.now()';
+  await setHidden(true);
+  await sleep(0.5);
+  const clockHidden = await tab.evaluate(clock);
+  const hidden = await progressOver(tab, 1.5);
+  assert.equal(hidden.music, 0, 'no music while hidden');
+  assert.equal(await tab.evaluate(clock), clockHidden, 'the clock stands while hidden');
+  await setHidden(false);
+  // The context resumes as slowly as it first started (Firefox's takes 1-2 s here).
+  const shownAt = Date.now();
+  const played = await tab.evaluate(page('audioFramesPlayed'));
+  await tab.waitFor(`${page('audioFramesPlayed')} > ${played}`, 5);
+  console.log(`music again ${((Date.now() - shownAt) / 1000).toFixed(2)} s after it is shown`);
+  const back = await progressOver(tab, 1.5);
+  assert.ok(back.music > 0.8, `music goes on when shown again: ${back.music}`);
+  assert.ok(await tab.evaluate(clock) > clockHidden + 1, 'and the clock with it');
+}
+
 const startGestures = {
   click: (tab) => tab.click(400, 300),
   key: (tab) => tab.pressKey('a'),
@@ -188,13 +237,28 @@ const cases = {
   async start() {
     for (const [gesture, startShow] of Object.entries(startGestures)) {
       await withPage('', async (tab) => {
+        await tab.waitFor(page('framesShown >= 1'), 30);
         await waitUntilReady(tab);
         assert.equal(await tab.evaluate(page('audioFramesPlayed')), 0, 'no sound before the start');
+        if (gesture === 'click')
+          await startScreen(tab);
         await startShow(tab);
         const startedAt = Date.now();
         await waitForMusic(tab, gesture);
         const heardAfter = (Date.now() - startedAt) / 1000;
+        assert.equal(await tab.evaluate('document.getElementById("start").hidden'), true);
+        assert.deepEqual(await tab.evaluate('window.zizidiProbe.fullScreenAsked'),
+                         [{ inGesture: true }], `full screen asked for in the ${gesture}`);
+        // Headless Firefox has no window to fill: it answers every request with fullscreenerror.
+        if (engine !== 'firefox')
+          assert.equal(await tab.evaluate('document.fullscreenElement === ' +
+                                          'document.documentElement'),
+                       true, `full screen after the ${gesture}`);
         assertPlaying(await progressOver(tab, 2), `after a ${gesture}`);
+        if (gesture === 'click')
+          await whilePlaying(tab);
+        const errors = (await tab.consoleMessages()).filter(({ level }) => level === 'error');
+        assert.deepEqual(errors, [], 'no error on the page');
         console.log(`${gesture}: starts the show with its music (0.5 s of it played ` +
                     `${heardAfter.toFixed(2)} s after the ${gesture})`);
       });
@@ -293,12 +357,13 @@ const cases = {
       await tab.waitFor(page('phase === "ended" || window.zizidiPage.phase === "error"'), 150);
       assert.equal(await tab.evaluate(page('error')), '');
       assert.equal(await tab.evaluate('document.getElementById("ended").hidden'), false);
+      const unpausing = (log) => log.split('FMOD: Unpausing...').length - 1;
+      assert.equal(unpausing(await tab.evaluate(page('logText'))), 1, 'one playing');
       const ended = await progressOver(tab, 1);
       assert.equal(ended.frames, 0, 'nothing is drawn after the end');
       const messages = await tab.consoleMessages();
       await tab.evaluate('document.getElementById("again").click()');
       assertPlaying(await progressOver(tab, 2), 'watch again');
-      const unpausing = (log) => log.split('FMOD: Unpausing...').length - 1;
       assert.equal(unpausing(await tab.evaluate(page('logText'))), 2, 'the music from its start');
       if (record)
         fs.writeFileSync(record, JSON.stringify({ messages, failedRequests }, null, 1));

@@ -1,6 +1,6 @@
 // The cases of e2e_test.js about what comes around the show: the page on a phone, inside another
-// site's frame, from a folder on disk, its link-preview tags, and downloads that are damaged or
-// wrong. Each takes the release's unpacked folder and its own browser.
+// site's frame, its link-preview tags, and downloads that are damaged or wrong. Each takes the
+// release's unpacked folder and its own browser.
 'use strict';
 const assert = require('assert/strict');
 const { spawnSync } = require('child_process');
@@ -219,30 +219,6 @@ module.exports = ({ temporaryFolder, site }) => ({
       });
       fs.rmSync(host, { recursive: true, force: true });
     }
-  },
-
-  // From a folder on disk: zizidi.html plays, with nothing to download, and index.html says
-  // what to do instead.
-  async disk() {
-    const single = path.join(site(), 'zizidi.html');
-    assert.ok(fs.statSync(single).size <= 4.5e6, `zizidi.html: ${fs.statSync(single).size} bytes`);
-    await withBrowser(`file://${single}`, async (browser, failedLoads) => {
-      await browser.waitFor(page('phase === "ready" || window.zizidiPage.phase === "error"'), 60);
-      assert.equal(await browser.evaluate(page('error')), '');
-      await browser.click(400, 300);
-      await browser.waitFor(page('phase === "playing"'), 5);
-      const before = await browser.evaluate(page('audioFramesPlayed'));
-      await sleep(2);
-      const played = (await browser.evaluate(page('audioFramesPlayed')) - before) / 44100;
-      assert.ok(played > 1.5, `music plays: ${played} s in 2 s`);
-      assert.deepEqual(failedLoads, []);
-    });
-    await withBrowser(`file://${path.join(site(), 'index.html')}`, async (browser) => {
-      await browser.waitFor(page('phase === "error"'), 30);
-      const shown = await browser.evaluate(shownError);
-      assert.ok(shown.includes('open zizidi.html beside it instead, or put the folder on a web ' +
-                               'server'), `index.html from disk says what to do: ${shown}`);
-    });
   },
 
   // The link-preview tags name the poster, which is shipped; the site's address, given to the
