@@ -9,9 +9,10 @@
 const assert = require('assert/strict');
 const fs = require('fs');
 const path = require('path');
+const { badDownloads, serveWrongDownload } = require('./bad_downloads.js');
 const { engineNames, missing, openPage } = require('./engines.js');
 const { addProbe, audioState, audioTime } = require('./page_probe.js');
-const { sleep } = require('./private_servers.js');
+const { sleep, temporaryFolder } = require('./private_servers.js');
 const { framesMatchCapture, unpackedRelease } = require('./release_frames.js');
 const { start } = require('../../scripts/web_serve.js');
 
@@ -342,6 +343,35 @@ const cases = {
       assert.ok(shown.includes('open zizidi.html beside it instead, or put the folder on a web ' +
                                'server'), `index.html from disk says what to do: ${shown}`);
     });
+  },
+
+  // Each wrong download is named on the page with its file and reason, and the page does not
+  // hang; a picture too large is refused by the show as on the desktop, and it starts without it.
+  async badinput() {
+    const shownError = '(() => { const box = document.getElementById("error");' +
+      ' return box.hidden ? "" : box.innerText; })()';
+    for (const row of badDownloads) {
+      const folder = temporaryFolder();
+      await serveWrongDownload(row, site, folder, (address) => withUrl(address, async (tab) => {
+        await tab.waitFor(page('phase === "ready" || window.zizidiPage.phase === "error"'), 90);
+        const shown = await tab.evaluate(shownError);
+        console.log(`${row.what}: ${JSON.stringify(shown)}`);
+        if (row.logLine) {
+          assert.equal(shown, '', `${row.what}: no error on the page`);
+          const log = await tab.evaluate(page('logText'));
+          assert.ok(log.includes(row.logLine),
+                    `${row.what}: the desktop's line in the log: ${log}`);
+          assert.ok(log.includes('ESDevILTexture: Loading->./data/text6.bmp'),
+                    `${row.what}: the loading goes on`);
+          return;
+        }
+        for (const words of row.says)
+          assert.ok(shown.includes(words), `${row.what}: the page says "${words}": ${shown}`);
+        assert.equal(await tab.evaluate('document.getElementById("start").hidden'), true,
+                     `${row.what}: no start offered`);
+      }));
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
   },
 
   // A whole run ends by itself under "watch again", which plays it from the start. What the
