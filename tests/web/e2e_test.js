@@ -1,5 +1,6 @@
 // The web release end to end in headless Chromium, the cases beside the engine table's (which
-// runs start, whole, frames and disk in every engine), one case per run:
+// runs the start gestures, the whole run, frames, disk and bad input in every engine), one case
+// per run:
 //   node tests/web/e2e_test.js ZIP CASE
 // ZIP is the release (build-web/zizidi-<version>-web.zip), unpacked and served here on
 // 127.0.0.1. Run from the repository root; the fit and contextloss cases need ZIZIDI_CAPTURE (the
@@ -20,22 +21,12 @@ const [release, caseName] = process.argv.slice(2);
 const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 const page = (expression) => `window.zizidiPage.${expression}`;
 
-// A phone in portrait: its screen in CSS pixels, touch as its only input, and the parts of the
-// screen the notch and the home bar take.
-const phone = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
-const phoneSafeArea = { top: 47, bottom: 34, left: 0, right: 0 };
-
-async function withPage(folder, address, run, { beforePage = '', device = null } = {}) {
+async function withPage(folder, address, run, { beforePage = '' } = {}) {
   const server = await start(folder, 0);
   const browser = await Browser.launch();
   try {
     await browser.page('Emulation.setDeviceMetricsOverride',
-                       device || { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
-    if (device) {
-      await browser.page('Emulation.setTouchEmulationEnabled',
-                         { enabled: true, maxTouchPoints: 5 });
-      await browser.page('Emulation.setSafeAreaInsetsOverride', { insets: phoneSafeArea });
-    }
+                       { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
     if (beforePage)
       await browser.page('Page.addScriptToEvaluateOnNewDocument', { source: beforePage });
     const errors = [];
@@ -150,53 +141,6 @@ const musicRate = 44100;
 let site = '';
 
 const cases = {
-  // Every input's gesture starts music and show: a tap on a phone's touch screen (a user
-  // activation only as the finger lifts), a click and a key on a desktop. The start text fits
-  // the device, the phone's picture keeps out of its notch, and full screen is asked for in the
-  // same gesture.
-  async inputs() {
-    const table = [
-      { input: 'a tap on a phone', device: phone, says: 'tap to start',
-        act: (browser) => browser.tap(phone.width / 2, phone.height / 2) },
-      { input: 'a click', says: 'click or press a key to start',
-        act: (browser) => browser.click(400, 300) },
-      { input: 'a key', says: 'click or press a key to start',
-        act: (browser) => browser.pressKey('a', 'KeyA', 65) },
-    ];
-    const results = [];
-    for (const { input, device, says, act } of table) {
-      await withPage(site, '', async (browser, errors) => {
-        await browser.waitFor(page('phase === "ready" || window.zizidiPage.phase === "error"'), 60);
-        assert.equal(await browser.evaluate(page('error')), '');
-        const text = await browser.evaluate('document.getElementById("start").innerText');
-        assert.ok(text.includes(says), `${input}: the start screen says "${says}": ${text}`);
-        if (device) {
-          const box = await browser.evaluate(`(() => { const box = document.getElementById('canvas')
-            .getBoundingClientRect(); return [box.y, box.height]; })()`);
-          assert.deepEqual(box, [phoneSafeArea.top,
-                                 phone.height - phoneSafeArea.top - phoneSafeArea.bottom],
-                           'the picture clear of the notch and the home bar');
-        }
-        await act(browser);
-        await browser.waitFor(page('phase === "playing"'), 5);
-        await sleep(1);
-        const context = await browser.evaluate(page('audioContext.state'));
-        const playing = await progressOver(browser, 1.5);
-        const fullScreen = await browser.evaluate('document.fullscreenElement !== null');
-        results.push({ input, context, ...playing, fullScreen });
-        assert.equal(context, 'running', `${input}: the audio context runs`);
-        assert.ok(playing.music > 0.8 && playing.music < 1.2,
-                  `${input}: music is heard at its rate: ${playing.music}`);
-        // Frames are few on a loaded machine drawing a phone's pixels in software.
-        assert.ok(playing.frames >= 3 && playing.clock > 1.2,
-                  `${input}: the show plays: ${JSON.stringify(playing)}`);
-        assert.equal(fullScreen, true, `${input}: full screen asked for in the gesture`);
-        assert.deepEqual(errors, []);
-      }, { device });
-    }
-    console.table(results);
-  },
-
   // Picture and music start together and stay together: over the first 3 s the show's clock is
   // the heard music's time (the context's time at the speakers, from its output time stamp), the
   // clock never jumps, and the play position the show draws from is that of the sound heard, the

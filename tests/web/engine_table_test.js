@@ -267,7 +267,8 @@ const cases = {
   },
 
   // On a phone-sized touch screen the start panel says "tap to start", and one tap starts the
-  // show with its music: the touch's end is the user activation that lets the context run.
+  // show with its music and asks for full screen: the touch's end is the user activation that
+  // lets the context run.
   async tap() {
     if (engine === 'webkit')
       skip('WebKit\'s driver turns touch into mouse events and MiniBrowser\'s window is at least ' +
@@ -276,10 +277,25 @@ const cases = {
       await waitUntilReady(tab);
       const text = await tab.evaluate('document.getElementById("start").innerText');
       assert.ok(text.includes('tap to start'), `the start panel says "tap to start": ${text}`);
+      // Only Chromium can be given a notch: the picture keeps clear of it and of the home bar.
+      if (engine === 'chromium') {
+        const { phoneSafeArea } = require('./engine_chromium.js');
+        const box = await tab.evaluate(`(() => { const box = document.getElementById('canvas')
+          .getBoundingClientRect(); return [box.y, box.height]; })()`);
+        assert.deepEqual(box, [phoneSafeArea.top,
+                               phone.height - phoneSafeArea.top - phoneSafeArea.bottom],
+                         'the picture clear of the notch and the home bar');
+      }
       await tab.tap(phone.width / 2, phone.height / 2);
       await waitForMusic(tab, 'tap');
+      const clock = 'window.Module.zizidi.clock.now()';
+      const clockBefore = await tab.evaluate(clock);
       const progress = await progressOver(tab, 2);
+      progress.clock = (await tab.evaluate(clock) - clockBefore) / 2;
       assertPlaying(progress, 'after a tap', 3);
+      assert.ok(progress.clock > 0.8, `the show's clock runs: ${JSON.stringify(progress)}`);
+      assert.deepEqual(await tab.evaluate('window.zizidiProbe.fullScreenAsked'),
+                       [{ inGesture: true }], 'full screen asked for in the tap');
       console.log(`a tap on a ${phone.width} x ${phone.height} touch screen starts the show ` +
                   `with its music: ${JSON.stringify(progress)}`);
     }, { ...phone, touch: true });
