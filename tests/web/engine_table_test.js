@@ -115,14 +115,20 @@ const sampleFrames = `window.zizidiSamples = []; window.zizidiSampling = true;
 // Each engine moves its time in steps (Chromium's stamp 10-23 ms, headless Firefox's every
 // 110-170 ms, WebKit's time by its buffer): between steps the page can only carry the last one
 // on, so a start or a clock reading may be off by up to the largest step seen beyond a frame.
-function heardReference(samples) {
+function heardReference(samples, start) {
+  const distinct = (points) =>
+    points.filter((point, index) => index === 0 || point[0] !== points[index - 1][0]);
   const stamped = samples.filter((sample) => sample.stamp[0] > 0);
   const offsets = stamped.map((sample) => Math.abs(sample.stamp[1] - sample.now))
     .sort((a, b) => a - b);
-  const onPageTime = stamped.length > 10 && offsets[Math.floor(offsets.length / 2)] < 1000;
-  const points = onPageTime ? stamped.map((sample) => sample.stamp)
-    : samples.filter((sample) => sample.time > 0).map((sample) => [sample.time, sample.now]);
-  const steps = points.filter((point, index) => index === 0 || point[0] !== points[index - 1][0]);
+  const stampSteps = distinct(stamped.map((sample) => sample.stamp));
+  // A loaded Firefox may give no stamp until seconds after the music began: then its context
+  // time stands for the heard music too.
+  const onPageTime = stamped.length > 10 && offsets[Math.floor(offsets.length / 2)] < 1000 &&
+    stampSteps[0][0] < start;
+  const steps = onPageTime ? stampSteps
+    : distinct(samples.filter((sample) => sample.time > 0)
+      .map((sample) => [sample.time, sample.now]));
   const gaps = steps.slice(2).map((point, index) => point[1] - steps[index + 1][1]);
   return { reference: onPageTime ? 'the output time stamp' : 'the context time',
            steps, largestStep: Math.max(0, ...gaps) };
@@ -151,7 +157,7 @@ function heardWhen(steps, seconds) {
 // reading at the music's start is a float's 0.1. Chromium's stamp is exact between its steps, so
 // its slack is none; elsewhere it is the largest step of what stands for the heard music.
 function syncFigures(samples, start, clickedAt) {
-  const { reference, steps, largestStep } = heardReference(samples);
+  const { reference, steps, largestStep } = heardReference(samples, start);
   const musicHeardAt = heardWhen(steps, start);
   const shown = samples.map((sample) => sample.frame)
     .filter((frame, index, all) => frame && (!all[index - 1] || frame.at !== all[index - 1].at));
