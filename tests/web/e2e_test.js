@@ -1,7 +1,9 @@
-// The web release end to end in headless Chromium, one case per run:
+// The web release end to end in headless Chromium, the cases beside the engine table's (which
+// runs the start gestures, the whole run, frames, disk and bad input in every engine), one case
+// per run:
 //   node tests/web/e2e_test.js ZIP CASE
 // ZIP is the release (build-web/zizidi-<version>-web.zip), unpacked and served here on
-// 127.0.0.1. Run from the repository root; the frames and fit cases need ZIZIDI_CAPTURE (the
+// 127.0.0.1. Run from the repository root; the fit and contextloss cases need ZIZIDI_CAPTURE (the
 // native capture, on an X display), the log case ZIZIDI_SHOW (the native show, on an X display,
 // sound to SDL's dummy).
 'use strict';
@@ -11,7 +13,7 @@ const fs = require('fs');
 const path = require('path');
 const { Browser } = require('./browser.js');
 const { temporaryFolder } = require('./private_servers.js');
-const { framesMatchCapture, psnr, unpackedRelease } = require('./release_frames.js');
+const { psnr, unpackedRelease } = require('./release_frames.js');
 const { start } = require('../../scripts/web_serve.js');
 
 const [release, caseName] = process.argv.slice(2);
@@ -19,22 +21,12 @@ const [release, caseName] = process.argv.slice(2);
 const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 const page = (expression) => `window.zizidiPage.${expression}`;
 
-// A phone in portrait: its screen in CSS pixels, touch as its only input, and the parts of the
-// screen the notch and the home bar take.
-const phone = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
-const phoneSafeArea = { top: 47, bottom: 34, left: 0, right: 0 };
-
-async function withPage(folder, address, run, { beforePage = '', device = null } = {}) {
+async function withPage(folder, address, run, { beforePage = '' } = {}) {
   const server = await start(folder, 0);
   const browser = await Browser.launch();
   try {
     await browser.page('Emulation.setDeviceMetricsOverride',
-                       device || { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
-    if (device) {
-      await browser.page('Emulation.setTouchEmulationEnabled',
-                         { enabled: true, maxTouchPoints: 5 });
-      await browser.page('Emulation.setSafeAreaInsetsOverride', { insets: phoneSafeArea });
-    }
+                       { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
     if (beforePage)
       await browser.page('Page.addScriptToEvaluateOnNewDocument', { source: beforePage });
     const errors = [];
@@ -149,108 +141,6 @@ const musicRate = 44100;
 let site = '';
 
 const cases = {
-  // The loading screen, the start screen with the party's name and dates, a synthetic click that
-  // starts music and show (and asks for full screen), then neither a key nor a click restarts
-  // it, and a hidden page holds music and clock together.
-  async start() {
-    await withPage(site, '', async (browser, errors) => {
-      await browser.waitFor(page('framesShown >= 1'), 30);
-      await browser.waitFor(page('phase === "ready"'), 60);
-      const startText = await browser.evaluate('document.getElementById("start").innerText');
-      for (const words of ['click or press a key to start', 'moirafest 05', '21 - 23 october 2005'])
-        assert.ok(startText.includes(words), `the start screen says "${words}": ${startText}`);
-      assert.equal(await browser.evaluate(page('audioFramesPlayed')), 0,
-                   'no sound before the click');
-      const link = await browser.evaluate(`(() => { const box = document.getElementById('logLink')
-        .getBoundingClientRect(); return [box.x + box.width / 2, box.y + box.height / 2]; })()`);
-      await browser.click(link[0], link[1]);
-      await browser.pressKey('Escape', 'Escape', 27);
-      await sleep(0.5);
-      assert.equal(await browser.evaluate(page('phase')), 'ready',
-                   'neither the log link nor Escape starts it');
-      assert.equal(await browser.evaluate('document.getElementById("logView").hidden'), false);
-      await startShow(browser);
-      assert.equal(await browser.evaluate('document.getElementById("start").hidden'), true);
-      const fullScreen = 'document.fullscreenElement === document.documentElement';
-      assert.equal(await browser.evaluate(fullScreen), true, 'full screen asked for at the click');
-      const playing = await progressOver(browser, 2);
-      assert.ok(playing.music > 0.8 && playing.music < 1.2,
-                `music plays at its rate: ${playing.music}`);
-      assert.ok(playing.frames > 5, `frames are shown: ${playing.frames}`);
-
-      const log = await browser.evaluate(page('logText'));
-      await browser.pressKey('a', 'KeyA', 65);
-      await browser.click(200, 200);
-      await sleep(1);
-      assert.equal(await browser.evaluate(page('logText')), log,
-                   'a key or a click does not restart the show');
-      assert.equal(await browser.evaluate(page('phase')), 'playing');
-
-      const setHidden = (hidden) => browser.evaluate(`Object.defineProperty(document, 'hidden',
-        { configurable: true, get: () => ${hidden} });
-        document.dispatchEvent(new Event('visibilitychange'))`);
-      const clock = 'window.Module.zizidi.clock.now()';
-      await setHidden(true);
-      await sleep(0.5);
-      const clockHidden = await browser.evaluate(clock);
-      const hidden = await progressOver(browser, 1.5);
-      assert.equal(hidden.music, 0, 'no music while hidden');
-      assert.equal(await browser.evaluate(clock), clockHidden, 'the clock stands while hidden');
-      await setHidden(false);
-      const back = await progressOver(browser, 1.5);
-      assert.ok(back.music > 0.8, `music goes on when shown again: ${back.music}`);
-      assert.ok(await browser.evaluate(clock) > clockHidden + 1, 'and the clock with it');
-      assert.deepEqual(errors, []);
-    });
-  },
-
-  // Every input's gesture starts music and show: a tap on a phone's touch screen (a user
-  // activation only as the finger lifts), a click and a key on a desktop. The start text fits
-  // the device, the phone's picture keeps out of its notch, and full screen is asked for in the
-  // same gesture.
-  async inputs() {
-    const table = [
-      { input: 'a tap on a phone', device: phone, says: 'tap to start',
-        act: (browser) => browser.tap(phone.width / 2, phone.height / 2) },
-      { input: 'a click', says: 'click or press a key to start',
-        act: (browser) => browser.click(400, 300) },
-      { input: 'a key', says: 'click or press a key to start',
-        act: (browser) => browser.pressKey('a', 'KeyA', 65) },
-    ];
-    const results = [];
-    for (const { input, device, says, act } of table) {
-      await withPage(site, '', async (browser, errors) => {
-        await browser.waitFor(page('phase === "ready" || window.zizidiPage.phase === "error"'), 60);
-        assert.equal(await browser.evaluate(page('error')), '');
-        const text = await browser.evaluate('document.getElementById("start").innerText');
-        assert.ok(text.includes(says), `${input}: the start screen says "${says}": ${text}`);
-        if (device) {
-          const box = await browser.evaluate(`(() => { const box = document.getElementById('canvas')
-            .getBoundingClientRect(); return [box.y, box.height]; })()`);
-          assert.deepEqual(box, [phoneSafeArea.top,
-                                 phone.height - phoneSafeArea.top - phoneSafeArea.bottom],
-                           'the picture clear of the notch and the home bar');
-        }
-        await act(browser);
-        await browser.waitFor(page('phase === "playing"'), 5);
-        await sleep(1);
-        const context = await browser.evaluate(page('audioContext.state'));
-        const playing = await progressOver(browser, 1.5);
-        const fullScreen = await browser.evaluate('document.fullscreenElement !== null');
-        results.push({ input, context, ...playing, fullScreen });
-        assert.equal(context, 'running', `${input}: the audio context runs`);
-        assert.ok(playing.music > 0.8 && playing.music < 1.2,
-                  `${input}: music is heard at its rate: ${playing.music}`);
-        // Frames are few on a loaded machine drawing a phone's pixels in software.
-        assert.ok(playing.frames >= 3 && playing.clock > 1.2,
-                  `${input}: the show plays: ${JSON.stringify(playing)}`);
-        assert.equal(fullScreen, true, `${input}: full screen asked for in the gesture`);
-        assert.deepEqual(errors, []);
-      }, { device });
-    }
-    console.table(results);
-  },
-
   // Picture and music start together and stay together: over the first 3 s the show's clock is
   // the heard music's time (the context's time at the speakers, from its output time stamp), the
   // clock never jumps, and the play position the show draws from is that of the sound heard, the
@@ -439,16 +329,6 @@ const cases = {
     });
   },
 
-  // The page's frame at a few moments against the native capture's at the same moments.
-  async frames() {
-    await framesMatchCapture([3, 24.25, 58, 93], (second, shot) =>
-      withPage(site, `?at=${second}`, async (browser) => {
-        await browser.waitFor(page('phase === "frame" || window.zizidiPage.phase === "error"'), 60);
-        assert.equal(await browser.evaluate(page('error')), '');
-        fs.writeFileSync(shot, await browser.screenshot());
-      }));
-  },
-
   // Resized to a wide window at twice the pixels, the page fits the picture again: 4:3 between
   // black bars in the screen's real pixels, as the capture draws that size (600 lines high, where
   // the capture's captions are the shipped pictures, as the show's are).
@@ -512,26 +392,6 @@ const cases = {
           assert.ok(shown.includes(words), `without ${lacking} the page says "${words}": ${shown}`);
       }, { beforePage: lacking });
     }
-  },
-
-  // A whole run ends by itself, its last picture staying under "watch again", which plays it
-  // from the start.
-  async whole() {
-    await withPage(site, '', async (browser) => {
-      await startShow(browser);
-      await browser.waitFor(page('phase === "ended"'), 140);
-      assert.equal(await browser.evaluate('document.getElementById("ended").hidden'), false);
-      const unpausing = (log) => log.split('FMOD: Unpausing...').length - 1;
-      assert.equal(unpausing(await browser.evaluate(page('logText'))), 1);
-      const ended = await progressOver(browser, 1);
-      assert.equal(ended.frames, 0, 'nothing is drawn after the end');
-      await browser.evaluate('document.getElementById("again").click()');
-      const again = await progressOver(browser, 2);
-      assert.ok(again.frames > 5 && again.music > 0.8,
-                `watch again plays: ${JSON.stringify(again)}`);
-      assert.equal(unpausing(await browser.evaluate(page('logText'))), 2,
-                   'the music from its start');
-    });
   },
 
   // A WebGL context the browser takes away (WEBGL_lose_context does what a phone does in the
@@ -608,8 +468,7 @@ const cases = {
   },
 };
 
-// What comes around the show: a phone, another site's frame, a folder on disk, link previews,
-// wrong downloads.
+// What comes around the show: a phone, another site's frame, link previews, wrong downloads.
 Object.assign(cases, require('./page_cases.js')({ temporaryFolder, site: () => site }));
 
 (async () => {

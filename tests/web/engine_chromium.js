@@ -1,6 +1,6 @@
 // Engines' Page for headless Chromium, over browser.js's DevTools connection. Its console is the
 // page's console calls and exceptions and the browser's own log (network, rendering,
-// deprecation, interventions).
+// deprecation, interventions). A page opened for touch is a phone's, with a notch's safe area.
 'use strict';
 const { Browser } = require('./browser.js');
 const { Page, keys } = require('./engines.js');
@@ -13,6 +13,9 @@ function argumentText(argument) {
     return argument.value;
   return argument.value !== undefined ? String(argument.value) : argument.description || '';
 }
+
+// A phone's page: the parts of the screen its notch and its home bar take.
+const phoneSafeArea = { top: 47, bottom: 34, left: 0, right: 0 };
 
 class ChromiumPage extends Page {
   constructor(browser) {
@@ -61,9 +64,11 @@ async function open({ width, height, touch }) {
     await browser.page('Log.enable');
     await browser.page('Emulation.setDeviceMetricsOverride',
                        { width, height, deviceScaleFactor: 1, mobile: touch });
-    if (touch)
+    if (touch) {
       await browser.page('Emulation.setTouchEmulationEnabled',
                          { enabled: true, maxTouchPoints: 5 });
+      await browser.page('Emulation.setSafeAreaInsetsOverride', { insets: phoneSafeArea });
+    }
   } catch (error) {
     await browser.close();
     throw error;
@@ -71,4 +76,4 @@ async function open({ width, height, touch }) {
   return new ChromiumPage(browser);
 }
 
-module.exports = { open };
+module.exports = { open, phoneSafeArea };

@@ -66,6 +66,8 @@ class FirefoxPage extends Page {
       };
       this.child.stderr.on('data', listening);
       this.child.on('exit', () => reject(new Error(`firefox ended: ${this.stderr.slice(-2000)}`)));
+      setTimeout(() => reject(new Error('firefox did not listen for WebDriver BiDi in 60 s: ' +
+                                        this.stderr.slice(-2000))), 60000).unref();
     });
     this.socket = await connect(`${address}/session`, {
       onMessage: (text) => this.dispatch(JSON.parse(text)),
@@ -90,6 +92,8 @@ class FirefoxPage extends Page {
       return;
     }
     const call = this.pending.get(message.id);
+    if (!call)
+      return;
     this.pending.delete(message.id);
     if (message.type === 'error')
       call.reject(new Error(`${call.method}: ${message.error}: ${message.message}`));
@@ -97,10 +101,17 @@ class FirefoxPage extends Page {
       call.resolve(message.result);
   }
 
+  // A command Firefox leaves unanswered for a minute fails, naming it, instead of hanging the test.
   send(method, params) {
     const id = this.nextId++;
     return new Promise((resolve, reject) => {
-      this.pending.set(id, { resolve, reject, method });
+      const timer = setTimeout(() => {
+        this.pending.delete(id);
+        reject(new Error(`${method} ${JSON.stringify(params).slice(0, 300)}: no answer from ` +
+                         `firefox in 60 s: ${this.stderr.slice(-2000)}`));
+      }, 60000).unref();
+      const settle = (done) => (value) => { clearTimeout(timer); done(value); };
+      this.pending.set(id, { resolve: settle(resolve), reject: settle(reject), method });
       this.socket.send(JSON.stringify({ id, method, params }));
     });
   }

@@ -8,7 +8,7 @@ set(engineZip ${PROJECT_SOURCE_DIR}/build-web/zizidi-${PROJECT_VERSION}-web.zip)
 set(engineTable ${CMAKE_CURRENT_LIST_DIR}/engine_table_test.js)
 foreach(engine chromium firefox webkit)
   set(record ${CMAKE_CURRENT_BINARY_DIR}/console-${engine}.json)
-  foreach(case start whole console frames)
+  foreach(case start tap sync whole console frames disk badinput)
     set(test web_${engine}_${case})
     add_test(NAME ${test} COMMAND ${NODE_PROGRAM} ${engineTable} ${engineZip} ${engine} ${case}
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

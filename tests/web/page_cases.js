@@ -1,21 +1,17 @@
 // The cases of e2e_test.js about what comes around the show: the page on a phone, inside another
-// site's frame, from a folder on disk, its link-preview tags, and downloads that are damaged or
-// wrong. Each takes the release's unpacked folder and its own browser.
+// site's frame, and its link-preview tags. Each takes the release's unpacked folder and its own
+// browser.
 'use strict';
 const assert = require('assert/strict');
 const { spawnSync } = require('child_process');
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
-const zlib = require('zlib');
 const { Browser } = require('./browser.js');
-const { start } = require('../../scripts/web_serve.js');
+const { withServer } = require('./bad_downloads.js');
 const { siteAddress, withAddress } = require('../../scripts/web_page_tags.js');
 
 const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 const page = (expression) => `window.zizidiPage.${expression}`;
-const shownError = '(() => { const box = document.getElementById("error");' +
-  ' return box.hidden ? "" : box.innerText; })()';
 
 // A browser at url in a viewport of that size, with what failed to load on the way: answers of
 // 400 and more, and requests that got no answer.
@@ -37,123 +33,7 @@ async function withBrowser(url, run, { width = 800, height = 600, mobile = false
   }
 }
 
-// The folder served on 127.0.0.1, its address to the run.
-async function withServer(folder, run) {
-  const server = await start(folder, 0);
-  try {
-    await run(`http://127.0.0.1:${server.address().port}/`);
-  } finally {
-    server.close();
-  }
-}
-
-// Like the release's server, except that it answers a web page for one file, as a site that
-// answers every address it does not know with its front page.
-async function withServerAnsweringHtmlFor(folder, name, run) {
-  await withServer(folder, async (address) => {
-    const server = http.createServer((request, response) => {
-      if (request.url === `/${name}`) {
-        response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
-        response.end('<!doctype html><title>Not here</title><p>Welcome to our party!</p>\n');
-        return;
-      }
-      http.get(new URL(request.url, address), { headers: request.headers }, (answer) => {
-        response.writeHead(answer.statusCode, answer.headers);
-        answer.pipe(response);
-      });
-    });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    try {
-      await run(`http://127.0.0.1:${server.address().port}/`);
-    } finally {
-      server.close();
-    }
-  });
-}
-
-// A whole 1-bit BMP of that many pixels a side (4 MB per 8192 x 8192, gzipped to a few KB): what
-// the image layer would decode to four bytes a pixel unless the header check refuses it first.
-function blackBmp(side) {
-  const rowBytes = Math.ceil(side / 32) * 4;
-  const pixelsAt = 14 + 40 + 8;
-  const file = Buffer.alloc(pixelsAt + rowBytes * side);
-  file.write('BM', 0, 'latin1');
-  file.writeUInt32LE(file.length, 2);
-  file.writeUInt32LE(pixelsAt, 10);
-  file.writeUInt32LE(40, 14);
-  file.writeInt32LE(side, 18);
-  file.writeInt32LE(side, 22);
-  file.writeUInt16LE(1, 26);
-  file.writeUInt16LE(1, 28);
-  file.writeUInt32LE(0x00ffffff, 58);
-  return file;
-}
-
-function copyOf(site, folder) {
-  fs.cpSync(site, folder, { recursive: true });
-  return folder;
-}
-
 module.exports = ({ temporaryFolder, site }) => ({
-  // Each wrong download is named on the page with its file and reason, and the page does not
-  // hang; a picture too large is refused by the show as on the desktop, and it starts without it.
-  async badinput() {
-    const gzipped = (bytes) => zlib.gzipSync(bytes, { level: 9 });
-    const table = [
-      { what: 'a whole 16384 x 16384 picture',
-        change: (folder) => fs.writeFileSync(path.join(folder, 'data/text5.bmp.gz'),
-                                             gzipped(blackBmp(16384))),
-        logLine: 'ERROR: picture too large ./data/text5.bmp\r\n' },
-      { what: 'a cut .gz picture',
-        change: (folder) => {
-          const file = path.join(folder, 'data/text5.bmp.gz');
-          fs.writeFileSync(file, fs.readFileSync(file).subarray(0, 5000));
-        },
-        says: ['data/text5.bmp.gz is damaged', 'cut short or corrupt'] },
-      { what: 'a module that is not WebAssembly',
-        change: (folder) => fs.writeFileSync(path.join(folder, 'zizidi.wasm.gz'),
-                                             gzipped(Buffer.from('#!/bin/sh\necho hello\n'))),
-        says: ['zizidi.wasm.gz is not a WebAssembly module', 'it begins with "#!/bin/s"'] },
-      { what: 'a files.json that is not JSON',
-        change: (folder) => fs.writeFileSync(path.join(folder, 'files.json'), '{"files": [\n'),
-        says: ['files.json is not JSON'] },
-      { what: 'a files.json of something else',
-        change: (folder) => fs.writeFileSync(path.join(folder, 'files.json'), '{"files": 3}\n'),
-        says: ['files.json is not the list of the intro\'s files'] },
-      { what: 'a server answering a web page for a picture', htmlFor: 'data/text9.bmp.gz',
-        says: ['data/text9.bmp.gz could not be downloaded',
-               'the server answered with a web page (text/html; charset=utf-8)'] },
-      { what: 'a server answering a web page for files.json', htmlFor: 'files.json',
-        says: ['files.json could not be downloaded', 'the server answered with a web page'] },
-    ];
-    for (const row of table) {
-      const folder = copyOf(site(), temporaryFolder());
-      if (row.change)
-        row.change(folder);
-      const serve = row.htmlFor
-        ? (run) => withServerAnsweringHtmlFor(folder, row.htmlFor, run)
-        : (run) => withServer(folder, run);
-      await serve((address) => withBrowser(address, async (browser) => {
-        await browser.waitFor(page('phase === "ready" || window.zizidiPage.phase === "error"'), 60);
-        const shown = await browser.evaluate(shownError);
-        console.log(`${row.what}: ${JSON.stringify(shown)}`);
-        if (row.logLine) {
-          assert.equal(shown, '', `${row.what}: no error on the page`);
-          const log = await browser.evaluate(page('logText'));
-          assert.ok(log.includes(row.logLine), `${row.what}: the desktop's line in the log: ${log}`);
-          assert.ok(log.includes('ESDevILTexture: Loading->./data/text6.bmp'),
-                    `${row.what}: the loading goes on`);
-          return;
-        }
-        for (const words of row.says)
-          assert.ok(shown.includes(words), `${row.what}: the page says "${words}": ${shown}`);
-        assert.equal(await browser.evaluate('document.getElementById("start").hidden'), true,
-                     `${row.what}: no start offered`);
-      }));
-      fs.rmSync(folder, { recursive: true, force: true });
-    }
-  },
-
   // On a phone held upright the start panel is readable across the screen's width, opaque over
   // the poster; the "log" link is gone while the show plays; nothing the page asks for is missing
   // (no favicon.ico, say).
@@ -219,30 +99,6 @@ module.exports = ({ temporaryFolder, site }) => ({
       });
       fs.rmSync(host, { recursive: true, force: true });
     }
-  },
-
-  // From a folder on disk: zizidi.html plays, with nothing to download, and index.html says
-  // what to do instead.
-  async disk() {
-    const single = path.join(site(), 'zizidi.html');
-    assert.ok(fs.statSync(single).size <= 4.5e6, `zizidi.html: ${fs.statSync(single).size} bytes`);
-    await withBrowser(`file://${single}`, async (browser, failedLoads) => {
-      await browser.waitFor(page('phase === "ready" || window.zizidiPage.phase === "error"'), 60);
-      assert.equal(await browser.evaluate(page('error')), '');
-      await browser.click(400, 300);
-      await browser.waitFor(page('phase === "playing"'), 5);
-      const before = await browser.evaluate(page('audioFramesPlayed'));
-      await sleep(2);
-      const played = (await browser.evaluate(page('audioFramesPlayed')) - before) / 44100;
-      assert.ok(played > 1.5, `music plays: ${played} s in 2 s`);
-      assert.deepEqual(failedLoads, []);
-    });
-    await withBrowser(`file://${path.join(site(), 'index.html')}`, async (browser) => {
-      await browser.waitFor(page('phase === "error"'), 30);
-      const shown = await browser.evaluate(shownError);
-      assert.ok(shown.includes('open zizidi.html beside it instead, or put the folder on a web ' +
-                               'server'), `index.html from disk says what to do: ${shown}`);
-    });
   },
 
   // The link-preview tags name the poster, which is shipped; the site's address, given to the

@@ -1,13 +1,14 @@
 // What the engine table watches inside the page, put first into the <head> of the test's copy of
 // index.html, so that it runs before the page's own script in every engine (classic WebDriver can
-// add no script before a page): the AudioContexts the page makes, and its console's warnings and
-// errors with uncaught exceptions, for the engine that has no console of its own to read.
+// add no script before a page): the AudioContexts the page makes; whether each request for full
+// screen came within the viewer's gesture (its user activation still active); and its console's
+// warnings and errors with uncaught exceptions, for the engine that has no console of its own.
 'use strict';
 const fs = require('fs');
 const path = require('path');
 
 function probe() {
-  const seen = { contexts: [], console: [] };
+  const seen = { contexts: [], console: [], fullScreenAsked: [] };
   window.zizidiProbe = seen;
   for (const name of ['AudioContext', 'webkitAudioContext']) {
     const Original = window[name];
@@ -18,6 +19,16 @@ function probe() {
         super(...options);
         seen.contexts.push(this);
       }
+    };
+  }
+  for (const name of ['requestFullscreen', 'webkitRequestFullscreen']) {
+    const original = Element.prototype[name];
+    if (!original)
+      continue;
+    Element.prototype[name] = function (...options) {
+      seen.fullScreenAsked.push({ inGesture: navigator.userActivation
+        ? navigator.userActivation.isActive : 'unknown' });
+      return original.apply(this, options);
     };
   }
   const text = (values) => values.map((value) => String(value)).join(' ');
