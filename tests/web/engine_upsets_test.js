@@ -10,35 +10,22 @@
 const assert = require('assert/strict');
 const fs = require('fs');
 const path = require('path');
-const { engineNames, missing, openPage } = require('./engines.js');
-const { addProbe } = require('./page_probe.js');
+const { Skipped, runCase } = require('./engine_cases.js');
 const { sleep } = require('./private_servers.js');
-const { framesMatchCapture, unpackedRelease } = require('./release_frames.js');
-const { start } = require('../../scripts/web_serve.js');
+const { framesMatchCapture } = require('./release_frames.js');
+const { withServedPage } = require('./served_page.js');
 
-const [release, engine, caseName] = process.argv.slice(2);
 const page = (expression) => `window.zizidiPage.${expression}`;
 const frameMilliseconds = 1000 / 60;
 const musicRate = 44100;
 
+let engine = '';
 let site = '';
+const withPage = (address, run) => withServedPage(engine, site, address, run);
 
-// Thrown where the case cannot run here, so that the browser is closed before the code 77.
-class Skipped extends Error {}
+// Thrown out of a page's run: its browser is closed on the way, and the run ends with code 77.
 function skip(why) {
   throw new Skipped(why);
-}
-
-async function withPage(address, run) {
-  const server = await start(site, 0);
-  const tab = await openPage(engine);
-  try {
-    await tab.goto(`http://127.0.0.1:${server.address().port}/${address}`);
-    await run(tab);
-  } finally {
-    await tab.close();
-    server.close();
-  }
 }
 
 async function startShow(tab) {
@@ -196,6 +183,12 @@ async function progressOver(tab, seconds) {
   return { music: (after[0] - before[0]) / musicRate / elapsed, frames: after[1] - before[1] };
 }
 
+// Where a case has got to, so that a run that hangs says where.
+const begunAt = Date.now();
+function reached(what) {
+  console.log(`${((Date.now() - begunAt) / 1000).toFixed(1).padStart(6)} s  ${what}`);
+}
+
 async function pageErrors(tab) {
   return (await tab.consoleMessages()).filter(({ level }) => level === 'error');
 }
@@ -208,6 +201,7 @@ const cases = {
   async stall() {
     addRecorder(site);
     await withPage('?stall=3', async (tab) => {
+      reached('page open');
       await tab.waitFor(page('phase === "ready" || window.zizidiPage.phase === "error"'), 90);
       const absent = await lacking(tab, { AudioWorkletNode: 'window.AudioWorkletNode',
                                           'the recorder': 'window.zizidiHeard.ready' });
@@ -217,6 +211,7 @@ const cases = {
       await tab.waitFor(page('musicStartedAt > 0'), 10);
       await tab.evaluate(sampling);
       await tab.waitFor(page('stalledAt'), 15);
+      reached('stalled');
       await sleep(1.5);
       const samples = await tab.evaluate('window.zizidiSampling = false; window.zizidiSamples');
       const stalled = await tab.evaluate(page('stalledAt'));
@@ -254,7 +249,9 @@ const cases = {
   // capture's.
   async contextloss() {
     await withPage('', async (tab) => {
+      reached('page open');
       await startShow(tab);
+      reached('show started');
       const absent = await lacking(tab, loseNeeds);
       if (absent)
         skip(`the context cannot be taken away: the page lacks ${absent}`);
@@ -262,15 +259,18 @@ const cases = {
       await tab.waitFor(`${page('audioFramesPlayed')} > ${musicRate / 2}`, 10);
       await tab.evaluate(lose);
       await tab.waitFor(page('contextLosses === 1'), 5);
+      reached('context lost');
       const lost = await progressOver(tab, 2);
       await tab.evaluate(restore);
       await tab.waitFor(restored, 30);
+      reached('context back');
       const back = await progressOver(tab, 2);
       console.table({ 'while lost': lost, 'once back': back });
       assert.ok(lost.frames > 5 && lost.music > 0.8, `the show goes on while the context is lost`);
       assert.ok(back.frames > 5 && back.music > 0.8, 'and once it is back');
       assert.equal(await tab.evaluate(page('phase')), 'playing');
       await tab.evaluate(lose);
+      reached('context lost again, not to be given back');
       await tab.waitFor(page('phase === "error"'), 15);
       const shown = await tab.evaluate('document.getElementById("error").innerText');
       assert.ok(/did not give it back/.test(shown) && /start again/.test(shown),
@@ -280,12 +280,14 @@ const cases = {
     });
     await framesMatchCapture([24.25], (second, shot) =>
       withPage(`?at=${second}&frames=100000`, async (tab) => {
+        reached('capture\'s frame open');
         await tab.waitFor(page('stillFramesAt.length >= 3'), 90);
         await tab.evaluate(lose);
         await tab.waitFor(page('contextLosses === 1'), 5);
         await sleep(0.5);
         await tab.evaluate(restore);
         await tab.waitFor(restored, 30);
+        reached('context lost and back');
         const drawn = await tab.evaluate(page('stillFramesAt.length'));
         await tab.waitFor(page(`stillFramesAt.length >= ${drawn + 3}`), 30);
         fs.writeFileSync(shot, await tab.screenshot());
@@ -294,28 +296,7 @@ const cases = {
   },
 };
 
-(async () => {
-  if (!cases[caseName] || !engineNames.includes(engine) || !release) {
-    console.error(`usage: node tests/web/engine_upsets_test.js ZIP ENGINE CASE ` +
-                  `(ENGINE: ${engineNames.join(', ')}; CASE: ${Object.keys(cases).join(', ')});` +
-                  ' ZIP from scripts/web_release.sh');
-    process.exit(2);
-  }
-  if (!fs.existsSync(release))
-    skip(`${release} is not there: run scripts/web_release.sh first`);
-  const absent = missing(engine);
-  if (absent)
-    skip(`${engine} cannot run here: ${absent}`);
-  site = unpackedRelease(release);
-  addProbe(site);
-  await cases[caseName]();
-  fs.rmSync(path.dirname(site), { recursive: true, force: true });
-  console.log(`${engine} ${caseName}: passed`);
-})().catch((error) => {
-  if (error instanceof Skipped) {
-    console.log(`${engine} ${caseName}: skipped: ${error.message}`);
-    process.exit(77);
-  }
-  console.error(error.stack || error);
-  process.exit(1);
+runCase('tests/web/engine_upsets_test.js', cases, (chosen, folder) => {
+  engine = chosen;
+  site = folder;
 });
