@@ -14,11 +14,11 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const { engineNames, missing, openPage } = require('../tests/web/engines.js');
+const { engineNames, missing } = require('../tests/web/engines.js');
 const { temporaryFolder } = require('../tests/web/private_servers.js');
+const { withServedPage } = require('../tests/web/served_page.js');
 const { framesPerTime, level, meters, nativeFramesPerSecond, showTimes } =
   require('./web_frame_meters.js');
-const { start } = require('./web_serve.js');
 
 const options = process.argv.slice(2);
 const take = (name) => {
@@ -44,11 +44,8 @@ function meteredCopy(from) {
 // Frames skipped to frame framesPerTime at one show time in one engine: bytes and draws per
 // frame, main-thread milliseconds per frame and frames shown per second.
 async function webFrames(engine, folder, time) {
-  const server = await start(folder, 0);
-  const tab = await openPage(engine);
-  try {
-    await tab.goto(`http://127.0.0.1:${server.address().port}/` +
-                   `?at=${time}&frames=${framesPerTime}&level=${level}`);
+  const address = `?at=${time}&frames=${framesPerTime}&level=${level}`;
+  return withServedPage(engine, folder, address, async (tab) => {
     const sample = '[window.zizidiWebGlCounts, window.zizidiFrameWork, ' +
       'window.zizidiPage.stillFramesAt.length]';
     await tab.waitFor(`window.zizidiPage.stillFramesAt.length >= ${skipped}`, 120);
@@ -63,10 +60,7 @@ async function webFrames(engine, folder, time) {
       mainMs: (lastWork.milliseconds - firstWork.milliseconds) / (lastWork.frames - firstWork.frames),
       fps: (shownAt.length - 1) * 1000 / (shownAt[shownAt.length - 1] - shownAt[0]),
     };
-  } finally {
-    await tab.close();
-    server.close();
-  }
+  });
 }
 
 (async () => {
