@@ -10,20 +10,18 @@
 //   node scripts/web_bench.js build-web/zizidi-<version>-web [build/programs/bench/zizidi-bench]
 //        [--before OTHER_SITE]
 'use strict';
-const { spawnSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { Browser } = require('../tests/web/browser.js');
 const { start } = require('./web_serve.js');
+const { framesPerTime, level, meters, nativeFramesPerSecond, showTimes } =
+  require('./web_frame_meters.js');
 
 const options = process.argv.slice(2);
 const beforeAt = options.indexOf('--before');
 const beforeSite = beforeAt >= 0 ? options.splice(beforeAt, 2)[1] : '';
 const [site, nativeBench] = options;
-const showTimes = [5, 30, 60, 90, 100];
-const framesPerTime = 60;
-const level = 0.5;
 const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
@@ -56,38 +54,6 @@ function sizes() {
     console.log(`    ${name.padEnd(22)} ${megabytes(rows.find((row) => row.name === name).gzip)}`);
 }
 
-// Put in the page before its own scripts: counts the bytes handed to WebGL (buffer data and
-// texture images) and the draw calls, in every WebGL 2 context the page makes.
-const countWebGl = `(() => {
-  const counts = { bytes: 0, draws: 0 };
-  window.zizidiWebGlCounts = counts;
-  const gl = WebGL2RenderingContext.prototype;
-  const bytes = (data, offset, length) => {
-    if (typeof data === 'number')
-      return data;
-    if (!data)
-      return 0;
-    const element = data.BYTES_PER_ELEMENT || 1;
-    return length ? length * element : data.byteLength - (offset || 0) * element;
-  };
-  const count = (name, add) => {
-    const original = gl[name];
-    gl[name] = function (...args) {
-      add(args);
-      return original.apply(this, args);
-    };
-  };
-  count('bufferData', (args) => { counts.bytes += bytes(args[1], args[3], args[4]); });
-  count('bufferSubData', (args) => { counts.bytes += bytes(args[2], args[3], args[4]); });
-  // Texels as the layer uploads them: RGBA, in bytes or floats.
-  const texels = (width, height, type) => width * height * (type === gl.FLOAT ? 16 : 4);
-  count('texImage2D', (args) => { counts.bytes += args.length >= 9 ? texels(args[3], args[4], args[7]) : 0; });
-  count('texSubImage2D', (args) => { counts.bytes += args.length >= 9 ? texels(args[4], args[5], args[7]) : 0; });
-  for (const name of ['drawArrays', 'drawElements', 'drawArraysInstanced', 'drawElementsInstanced',
-                      'drawRangeElements'])
-    count(name, () => { ++counts.draws; });
-})();`;
-
 async function withPage(address, run, { from = site, beforeNavigation = async () => {} } = {}) {
   const server = await start(from, 0);
   const browser = await Browser.launch();
@@ -95,7 +61,7 @@ async function withPage(address, run, { from = site, beforeNavigation = async ()
     await browser.page('Emulation.setDeviceMetricsOverride',
                        { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
     await beforeNavigation(browser);
-    await browser.page('Page.addScriptToEvaluateOnNewDocument', { source: countWebGl });
+    await browser.page('Page.addScriptToEvaluateOnNewDocument', { source: meters });
     await browser.page('Performance.enable');
     await browser.navigate(`http://127.0.0.1:${server.address().port}/${address}`);
     return await run(browser);
@@ -175,21 +141,6 @@ async function webFrames(time, from) {
   }, { from });
 }
 
-function nativeFramesPerSecond() {
-  if (!nativeBench)
-    return {};
-  const run = spawnSync(nativeBench, ['--frames', String(framesPerTime), '--level', String(level)],
-                        { encoding: 'utf8', env: { ...process.env, SDL_AUDIODRIVER: 'dummy' } });
-  const rates = {};
-  for (const line of run.stdout.split('\n')) {
-    const row = /^\s+(\d+)\s+([0-9.]+)\s/.exec(line);
-    if (row)
-      rates[row[1]] = Number(row[2]);
-  }
-  const memory = /peak resident memory: (.*)/.exec(run.stdout);
-  return { rates, memory: memory ? memory[1] : '' };
-}
-
 async function heapPeak() {
   return withPage('', async (browser) => {
     await browser.waitFor('window.zizidiPage.phase === "ready"', 60);
@@ -209,7 +160,7 @@ async function heapPeak() {
   sizes();
   await firstPicture();
   await slowLink();
-  const native = nativeFramesPerSecond();
+  const native = nativeFramesPerSecond(nativeBench);
   console.log(`\nEach frame at level ${level}, frames 10 to ${framesPerTime} at each time, 800 x 600; ` +
               'web: headless Chromium (SwiftShader), frames shown one per animation frame; ' +
               'native: zizidi-bench (llvmpipe)' +
