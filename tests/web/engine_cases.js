@@ -6,7 +6,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const { engineNames, missing } = require('./engines.js');
+const { engineNames, missing, withOneRetryOnHang } = require('./engines.js');
 const { addProbe } = require('./page_probe.js');
 const { unpackedRelease } = require('./release_frames.js');
 
@@ -28,7 +28,7 @@ async function runCase(script, cases, begin) {
     const site = unpackedRelease(release);
     addProbe(site);
     begin(engine, site);
-    await cases[caseName]();
+    await withOneRetryOnHang(cases[caseName]);
     fs.rmSync(path.dirname(site), { recursive: true, force: true });
     console.log(`${engine} ${caseName}: passed`);
   } catch (error) {

@@ -8,7 +8,7 @@
 const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const { Page, keys } = require('./engines.js');
+const { BrowserStoppedAnswering, Page, keys } = require('./engines.js');
 const { startPulseAudio, stop, temporaryFolder } = require('./private_servers.js');
 const { connect } = require('./websocket.js');
 
@@ -107,7 +107,7 @@ class FirefoxPage extends Page {
     return new Promise((resolve, reject) => {
       const timer = setTimeout(() => {
         this.pending.delete(id);
-        reject(new Error(`${method} ${JSON.stringify(params).slice(0, 300)}: no answer from ` +
+        reject(new BrowserStoppedAnswering(`${method} ${JSON.stringify(params).slice(0, 300)}: no answer from ` +
                          `firefox in 60 s: ${this.stderr.slice(-2000)}`));
       }, 60000).unref();
       const settle = (done) => (value) => { clearTimeout(timer); done(value); };

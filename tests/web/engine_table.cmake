@@ -19,6 +19,8 @@ foreach(engine chromium firefox webkit)
     set(locks "")
     if(engine STREQUAL "firefox")
       list(APPEND locks web_firefox)
+      # Room for the one retry in a new Firefox after one stopped answering.
+      set_tests_properties(${test} PROPERTIES TIMEOUT 600)
     endif()
     # The native capture draws on the shared display.
     if(case STREQUAL "frames")

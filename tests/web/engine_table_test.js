@@ -10,7 +10,7 @@ const assert = require('assert/strict');
 const fs = require('fs');
 const path = require('path');
 const { badDownloads, serveWrongDownload } = require('./bad_downloads.js');
-const { engineNames, missing, openPage } = require('./engines.js');
+const { engineNames, missing, openPage, withOneRetryOnHang } = require('./engines.js');
 const { addProbe, audioState, audioTime } = require('./page_probe.js');
 const { sleep, temporaryFolder } = require('./private_servers.js');
 const { framesMatchCapture, unpackedRelease } = require('./release_frames.js');
@@ -467,7 +467,7 @@ const cases = {
   }
   site = unpackedRelease(release);
   addProbe(site);
-  await cases[caseName]();
+  await withOneRetryOnHang(cases[caseName]);
   fs.rmSync(path.dirname(site), { recursive: true, force: true });
   console.log(`${engine} ${caseName}: passed`);
 })().catch((error) => {

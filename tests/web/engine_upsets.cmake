@@ -19,6 +19,8 @@ foreach(engine firefox webkit)
     set(locks "")
     if(engine STREQUAL "firefox")
       list(APPEND locks web_firefox)
+      # Room for the one retry in a new Firefox after one stopped answering.
+      set_tests_properties(${test} PROPERTIES TIMEOUT 600)
     endif()
     if(case STREQUAL "contextloss")
       list(APPEND locks ${sharedDisplayLock})

@@ -17,6 +17,24 @@ const keys = {
   Escape: { key: 'Escape', code: 'Escape', keyCode: 27, webDriver: '\uE00C' },
 };
 
+// A browser that left a command unanswered: it stopped, not the page's test.
+class BrowserStoppedAnswering extends Error {}
+
+// Runs a case, and once more in fresh browsers when a browser stopped answering in it: headless
+// Firefox on a loaded machine has been seen to hang in starting its sound, with the page's own
+// work done. An assertion that fails is never run again.
+async function withOneRetryOnHang(runCaseOnce) {
+  try {
+    await runCaseOnce();
+  } catch (error) {
+    if (!(error instanceof BrowserStoppedAnswering))
+      throw error;
+    console.log(`the browser stopped answering (${error.message.slice(0, 300)}); ` +
+                'the case runs once more in a new browser');
+    await runCaseOnce();
+  }
+}
+
 // What every engine's page shares: waiting on an expression.
 class Page {
   // Polls expression until it is truthy, for at most seconds.
@@ -51,4 +69,5 @@ async function openPage(engine, options = {}) {
   return open({ width: 800, height: 600, touch: false, ...options });
 }
 
-module.exports = { Page, engineNames: Object.keys(engines), keys, missing, openPage };
+module.exports = { BrowserStoppedAnswering, Page, engineNames: Object.keys(engines), keys, missing,
+                   openPage, withOneRetryOnHang };
