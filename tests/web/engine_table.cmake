@@ -14,21 +14,9 @@ foreach(engine chromium firefox webkit)
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${test} PROPERTIES LABELS web TIMEOUT 300 SKIP_RETURN_CODE 77
       ENVIRONMENT "ZIZIDI_CAPTURE=$<TARGET_FILE:zizidi-capture>;ZIZIDI_CONSOLE_RECORD=${record}")
-    # Two headless Firefoxes on a loaded two-core machine have been seen to stop answering after
-    # the start gesture; one at a time they do not.
-    set(locks "")
-    if(engine STREQUAL "firefox")
-      list(APPEND locks web_firefox)
-      # Room for the one retry in a new Firefox after one stopped answering.
-      set_tests_properties(${test} PROPERTIES TIMEOUT 600)
-    endif()
-    # The native capture draws on the shared display.
-    if(case STREQUAL "frames")
-      list(APPEND locks ${sharedDisplayLock})
-    endif()
-    if(locks)
-      set_tests_properties(${test} PROPERTIES RESOURCE_LOCK "${locks}")
-    endif()
+    # The frames case runs the native capture.
+    string(COMPARE EQUAL "${case}" frames usesDisplay)
+    ShareEngineTest(${test} ${engine} ${usesDisplay})
   endforeach()
   set_tests_properties(web_${engine}_whole PROPERTIES FIXTURES_SETUP web_${engine}_run)
   set_tests_properties(web_${engine}_console PROPERTIES FIXTURES_REQUIRED web_${engine}_run)

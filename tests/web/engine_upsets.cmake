@@ -14,19 +14,8 @@ foreach(engine firefox webkit)
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${test} PROPERTIES LABELS web TIMEOUT 300 SKIP_RETURN_CODE 77
       ENVIRONMENT "ZIZIDI_CAPTURE=$<TARGET_FILE:zizidi-capture>")
-    # One Firefox at a time, as in the engine table; the native capture draws on the shared
-    # display.
-    set(locks "")
-    if(engine STREQUAL "firefox")
-      list(APPEND locks web_firefox)
-      # Room for the one retry in a new Firefox after one stopped answering.
-      set_tests_properties(${test} PROPERTIES TIMEOUT 600)
-    endif()
-    if(case STREQUAL "contextloss")
-      list(APPEND locks ${sharedDisplayLock})
-    endif()
-    if(locks)
-      set_tests_properties(${test} PROPERTIES RESOURCE_LOCK "${locks}")
-    endif()
+    # The contextloss case runs the native capture.
+    string(COMPARE EQUAL "${case}" contextloss usesDisplay)
+    ShareEngineTest(${test} ${engine} ${usesDisplay})
   endforeach()
 endforeach()
